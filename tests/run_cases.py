@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Runs one program's table of cases through its real binary.
+
+    run_cases.py PROGRAM CASES.py
+
+CASES.py defines CASES, a list of dicts (the helper `case(...)` builds one).
+Each case runs the program once, in a fresh empty working directory:
+
+  name      what the case shows (for the report)
+  args      command-line arguments (str is encoded as code page 932)
+  stdin     what is typed (str is encoded as code page 932, nothing else
+            changed; bytes are sent exactly). Default: nothing.
+  stdout    what the program must write. A str is text as a text-mode stream
+            writes it: code page 932 with every "\n" as CR LF. Bytes are exact.
+  stdout_regex  instead of stdout, for output that depends on the run: a
+            regular expression that the whole output must match, once its
+            CR LF pairs are read back as "\n" (every "\n" must have its CR).
+  stderr    like stdout, for standard error (default: nothing at all).
+  merged    True: standard error goes to the same file as standard output,
+            and `stdout` is what that file must hold.
+  status    the exit status (default 0).
+  files     files to create first: name -> content (str is encoded as code
+            page 932, nothing else changed; bytes are exact).
+  expect_files  files the program must leave: name -> content (str as for
+            stdout, bytes exact).
+  absent_files  names that must not exist afterwards.
+  env       extra environment variables.
+  timeout   seconds before the case counts as a hang (default 10).
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+
+def case(**fields):
+    return fields
+
+
+def text_bytes(value):
+    """A text as a text-mode stream writes it."""
+    if isinstance(value, bytes):
+        return value
+    return value.replace("\n", "\r\n").encode("cp932")
+
+
+def input_bytes(value):
+    if isinstance(value, bytes):
+        return value
+    return value.encode("cp932")
+
+
+def show(data, start, length=40):
+    chunk = data[max(0, start - 20):start + length]
+    text = chunk.decode("cp932", errors="backslashreplace")
+    return "%s\n      text: %r" % (chunk.hex(" "), text)
+
+
+def compare(label, expected, actual):
+    if expected == actual:
+        return None
+    n = 0
+    while n < min(len(expected), len(actual)) and expected[n] == actual[n]:
+        n += 1
+    return ("%s differs at byte %d (expected %d bytes, got %d)\n"
+            "  expected: %s\n  actual:   %s" % (label, n, len(expected), len(actual),
+                                                show(expected, n), show(actual, n)))
+
+
+def check_regex(pattern, actual):
+    try:
+        text = actual.decode("cp932")
+    except UnicodeDecodeError as e:
+        return "stdout is not code page 932 text: %s" % e
+    if re.search(r"(?<!\r)\n", text):
+        return "stdout has a newline without its CR:\n  %r" % text
+    text = text.replace("\r\n", "\n")
+    if re.fullmatch(pattern, text, re.S) is None:
+        return "stdout does not match %r\n  actual: %r" % (pattern, text)
+    return None
+
+
+def run_case(program, c):
+    problems = []
+    with tempfile.TemporaryDirectory() as work:
+        for name, content in c.get("files", {}).items():
+            with open(os.path.join(work, name), "wb") as f:
+                f.write(input_bytes(content))
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LC_ALL": "C", "TZ": "UTC"}
+        for key in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+            if key in os.environ:
+                env[key] = os.environ[key]
+        env.update(c.get("env", {}))
+        args = [a if isinstance(a, bytes) else a.encode("cp932") for a in c.get("args", [])]
+        merged = c.get("merged", False)
+        try:
+            proc = subprocess.run([program] + args, input=input_bytes(c.get("stdin", b"")),
+                                  stdout=subprocess.PIPE,
+                                  stderr=subprocess.STDOUT if merged else subprocess.PIPE,
+                                  cwd=work, env=env, timeout=c.get("timeout", 10))
+        except subprocess.TimeoutExpired:
+            return ["did not end within %s seconds (a hang?)" % c.get("timeout", 10)]
+        if "stdout_regex" in c:
+            p = check_regex(c["stdout_regex"], proc.stdout)
+            if p:
+                problems.append(p)
+        elif "stdout" in c:
+            p = compare("stdout", text_bytes(c["stdout"]), proc.stdout)
+            if p:
+                problems.append(p)
+        if not merged:
+            p = compare("stderr", text_bytes(c.get("stderr", b"")), proc.stderr)
+            if p:
+                problems.append(p)
+        status = c.get("status", 0)
+        if proc.returncode != status:
+            problems.append("exit status %d, expected %d" % (proc.returncode, status))
+        for name, content in c.get("expect_files", {}).items():
+            path = os.path.join(work, name)
+            if not os.path.exists(path):
+                problems.append("file %s was not written" % name)
+                continue
+            with open(path, "rb") as f:
+                p = compare("file " + name, text_bytes(content), f.read())
+            if p:
+                problems.append(p)
+        for name in c.get("absent_files", []):
+            if os.path.exists(os.path.join(work, name)):
+                problems.append("file %s exists but should not" % name)
+    return problems
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    program, cases_file = sys.argv[1], sys.argv[2]
+    scope = {"case": case, "__file__": cases_file}
+    with open(cases_file, encoding="utf-8") as f:
+        exec(compile(f.read(), cases_file, "exec"), scope)
+    cases = scope["CASES"]
+    failed = 0
+    for i, c in enumerate(cases):
+        label = c.get("name", "case %d" % (i + 1))
+        problems = run_case(program, c)
+        if problems:
+            failed += 1
+            print("FAIL %s: %s" % (os.path.basename(program), label))
+            for p in problems:
+                print("  " + p.replace("\n", "\n  "))
+        else:
+            print("ok   %s: %s" % (os.path.basename(program), label))
+    print("%d passed, %d failed" % (len(cases) - failed, failed))
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
