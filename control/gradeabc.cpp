@@ -1,0 +1,24 @@
+#include <stdio.h>
+
+int main()
+{
+    int score = 0;
+
+    printf("点数を入力してください。＞ ");
+    while (scanf("%d", &score) == 0) {   /* not a number: drop the line, ask again */
+        scanf("%*[^\n]");
+        printf("点数を入力してください。＞ ");
+    }
+
+    if (score < 0 || score > 100) {
+        printf("点数の入力エラーです。\n");
+    } else if (score >= 80) {
+        printf("成績はA判定です。\n");
+    } else if (score >= 70) {
+        printf("成績はB判定です。\n");
+    } else {
+        printf("成績はC判定です。\n");
+    }
+
+    return 0;
+}

@@ -1,0 +1,18 @@
+#include <stdio.h>
+
+int main()
+{
+    int num = 0;
+
+    printf("整数値を入力してください。＞ ");
+    while (scanf("%d", &num) == 0) {   /* not a number: drop the line, ask again */
+        scanf("%*[^\n]");
+        printf("整数値を入力してください。＞ ");
+    }
+
+    if (num < 0) {
+        printf("負の値を入力しました。\n");
+    }
+
+    return 0;
+}

@@ -1,0 +1,18 @@
+#include <stdio.h>
+
+int main()
+{
+    int score = 0;
+
+    printf("点数を入力してください。＞ ");
+    while (scanf("%d", &score) == 0) {   /* not a number: drop the line, ask again */
+        scanf("%*[^\n]");
+        printf("点数を入力してください。＞ ");
+    }
+
+    if (score >= 60 && score <= 100) {
+        printf("合格です。\n");
+    }
+
+    return 0;
+}
