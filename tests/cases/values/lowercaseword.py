@@ -1,0 +1,3 @@
+CASES = [
+    case(name="five letters lowered, nothing after them", stdout="str = peach\n"),
+]

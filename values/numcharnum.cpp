@@ -1,0 +1,25 @@
+#include <stdio.h>
+
+int main()
+{
+    int num1 = 0;
+    char ch = 0;
+    int num2 = 0;
+
+    printf("数値１＞ ");
+    while (scanf("%d", &num1) == 0) {   /* not a number: drop the line, ask again */
+        scanf("%*[^\n]");
+        printf("数値１＞ ");
+    }
+    printf("文字＞ ");
+    scanf(" %c", &ch);
+    printf("数値２＞ ");
+    while (scanf("%d", &num2) == 0) {
+        scanf("%*[^\n]");
+        printf("数値２＞ ");
+    }
+    printf("数値１ = %d\n", num1);
+    printf("文字   = %c\n", ch);
+    printf("数値２ = %d\n", num2);
+    return 0;
+}
