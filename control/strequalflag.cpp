@@ -1,0 +1,28 @@
+#include <stdio.h>
+
+int main()
+{
+    char str1[100] = "";
+    char str2[100] = "";
+    int i, flag;
+
+    flag = 0;
+    printf("同じ長さの文字列を2つ入力してください。\n");
+    printf("＞ ");
+    scanf("%99s", str1);
+    printf("＞ ");
+    scanf("%99s", str2);
+    i = 0;
+    while (str1[i] != '\0') {
+        if (str1[i] != str2[i]) {
+            flag = 1;
+        }
+        i++;
+    }
+    if (flag == 0) {
+        printf("等しい文字列を入力しました。\n");
+    } else {
+        printf("異なる文字列を入力しました。\n");
+    }
+    return 0;
+}

@@ -1,0 +1,26 @@
+#include <stdio.h>
+
+int main()
+{
+    int sum = 0;
+    int n = 0;
+    int i, ret;
+
+    for (i = 1; i <= 3; i++) {
+        printf("正の数値を入力してください。 ＞ ");
+        while ((ret = scanf("%d", &n)) == 0) {   /* not a number: drop the line, ask again */
+            scanf("%*[^\n]");
+            printf("正の数値を入力してください。 ＞ ");
+        }
+        if (ret == EOF) {
+            return 0;
+        }
+        if (n < 0) {
+            continue;
+        }
+        sum = sum + n;
+        printf("sum = %d\n", sum);
+    }
+    printf("合計=%d\n", sum);
+    return 0;
+}

@@ -1,0 +1,3 @@
+CASES = [
+    case(name="ten asterisks and no newline", stdout="**********"),
+]

@@ -1,0 +1,3 @@
+CASES = [
+    case(name="each word backwards", stdout="egabbac\ntorrac\nnoino\n"),
+]
