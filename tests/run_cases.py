@@ -15,6 +15,10 @@ Each case runs the program once, in a fresh empty working directory:
   stdout_regex  instead of stdout, for output that depends on the run: a
             regular expression that the whole output must match, once its
             CR LF pairs are read back as "\n" (every "\n" must have its CR).
+  check     a function given the output text (decoded from code page 932,
+            CR LF read back as "\n") that returns None when it is right or a
+            message saying what is wrong: for what only a computation can
+            check, e.g. the distances between printed addresses.
   stderr    like stdout, for standard error (default: nothing at all).
   merged    True: standard error goes to the same file as standard output,
             and `stdout` is what that file must hold.
@@ -68,14 +72,21 @@ def compare(label, expected, actual):
                                                 show(expected, n), show(actual, n)))
 
 
-def check_regex(pattern, actual):
+def decode_text(actual):
+    """The output as text, or (None, problem)."""
     try:
         text = actual.decode("cp932")
     except UnicodeDecodeError as e:
-        return "stdout is not code page 932 text: %s" % e
+        return None, "stdout is not code page 932 text: %s" % e
     if re.search(r"(?<!\r)\n", text):
-        return "stdout has a newline without its CR:\n  %r" % text
-    text = text.replace("\r\n", "\n")
+        return None, "stdout has a newline without its CR:\n  %r" % text
+    return text.replace("\r\n", "\n"), None
+
+
+def check_regex(pattern, actual):
+    text, problem = decode_text(actual)
+    if problem:
+        return problem
     if re.fullmatch(pattern, text, re.S) is None:
         return "stdout does not match %r\n  actual: %r" % (pattern, text)
     return None
@@ -109,6 +120,12 @@ def run_case(program, c):
             p = compare("stdout", text_bytes(c["stdout"]), proc.stdout)
             if p:
                 problems.append(p)
+        if "check" in c:
+            text, p = decode_text(proc.stdout)
+            if not p:
+                p = c["check"](text)
+            if p:
+                problems.append("check: " + p)
         if not merged:
             p = compare("stderr", text_bytes(c.get("stderr", b"")), proc.stderr)
             if p:
