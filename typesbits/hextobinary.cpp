@@ -1,0 +1,26 @@
+#include <stdio.h>
+
+void print_binary(unsigned value)
+{
+    int i;
+
+    printf("%#x ---> ", value);
+    for (i = 31; i >= 0; i--) {
+        putchar(((value >> i) & 1) ? '1' : '0');
+    }
+    putchar('\n');
+}
+
+int main()
+{
+    unsigned value = 0;
+
+    printf("0 ～ %#x の16進数を入力してください。＞ ", 0xffffffff);
+    while (scanf("%x", &value) == 0) {   /* not a number: drop the line, ask again */
+        scanf("%*[^\n]");
+        printf("0 ～ %#x の16進数を入力してください。＞ ", 0xffffffff);
+    }
+
+    print_binary(value);
+    return 0;
+}
