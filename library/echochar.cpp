@@ -1,0 +1,10 @@
+#include <stdio.h>
+
+int main()
+{
+    int c;
+
+    c = getchar();
+    putchar(c);
+    return 0;
+}
