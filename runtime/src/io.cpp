@@ -13,41 +13,67 @@ int getchar() { return get_byte(&std_in); }
 int getc(FILE* stream) { return get_byte(stream); }
 int fgetc(FILE* stream) { return get_byte(stream); }
 
+// The low 8 bits are written: putchar(EOF) writes the byte 0xFF.
 int putchar(int c) { return put_byte(&std_out, static_cast<unsigned char>(c)); }
 int putc(int c, FILE* stream) { return put_byte(stream, static_cast<unsigned char>(c)); }
 int fputc(int c, FILE* stream) { return put_byte(stream, static_cast<unsigned char>(c)); }
 
 int ungetc(int c, FILE* stream) {
   if (c == eof) return eof;
-  if (stream->rpos > stream->buf) {
-    *--stream->rpos = static_cast<unsigned char>(c);
-  } else if (stream->rpos == stream->rend && stream->buf) {
-    stream->rpos = stream->buf;
-    stream->rend = stream->buf + 1;
-    *stream->rpos = static_cast<unsigned char>(c);
-  } else {
-    return eof;
-  }
+  // An empty read buffer is set up first; the room before the buffer takes
+  // a few bytes pushed back at its start.
+  if (!detail::begin_read(stream)) return eof;
+  if (stream->rpos <= stream->buf - unget_room) return eof;
+  *--stream->rpos = static_cast<unsigned char>(c);
   stream->flags &= ~f_eof;
   return static_cast<unsigned char>(c);
 }
 
-char* gets_bounded(char* buffer, size_t size) {
-  int c = get_byte(&std_in);
-  if (c == eof) return nullptr;
-  size_t n = 0;
-  for (; c != eof && c != '\n'; c = get_byte(&std_in)) {
-    // What does not fit in the array is dropped with the rest of the line.
-    if (n + 1 < size) buffer[n++] = static_cast<char>(c);
+namespace {
+
+// Copies bytes of standard input or a file up to and including the next
+// "\n" (which is not stored when `keep_newline` is false), storing at most
+// `room` of them; the rest of the line is dropped when `drop_rest` is set
+// and left unread otherwise. Returns the number of bytes stored, or -1 when
+// the data ended (or failed) before any byte.
+long read_line(FILE* f, char* out, std::size_t room, bool keep_newline, bool drop_rest) {
+  if (f->rpos >= f->rend && !detail::fill(f)) return -1;
+  std::size_t n = 0;
+  for (;;) {
+    std::size_t avail = static_cast<std::size_t>(f->rend - f->rpos);
+    const void* nl = std::memchr(f->rpos, '\n', avail);
+    std::size_t len = nl ? static_cast<std::size_t>(static_cast<const unsigned char*>(nl) - f->rpos) + 1 : avail;
+    std::size_t body = nl && !keep_newline ? len - 1 : len;
+    std::size_t take = body < room - n ? body : room - n;
+    std::memcpy(out + n, f->rpos, take);
+    n += take;
+    if (!drop_rest && take < body) {
+      f->rpos += take;  // the array is full: the rest waits for the next call
+      return static_cast<long>(n);
+    }
+    f->rpos += len;
+    if (nl) return static_cast<long>(n);
+    if (!drop_rest && n == room) return static_cast<long>(n);
+    if (!detail::fill(f)) return static_cast<long>(n);  // a last line without a newline
   }
-  if (size > 0) buffer[n] = '\0';
+}
+
+}  // namespace
+
+char* gets_bounded(char* buffer, size_t size) {
+  if (size == 0) return nullptr;
+  unsigned errors = std_in.flags & f_err;
+  // What does not fit in the array is dropped with the rest of the line.
+  long n = read_line(&std_in, buffer, size - 1, false, true);
+  if (n < 0 || (!errors && (std_in.flags & f_err))) return nullptr;
+  buffer[n] = '\0';
   return buffer;
 }
 
 int puts(const char* text) {
-  size_t n = std::strlen(text);
+  size_t n = static_cast<size_t>(std::strlen(text));
   // One call, one write: the text and its newline go out together.
-  char small[256];
+  char small[512];
   if (n < sizeof small) {
     std::memcpy(small, text, n);
     small[n] = '\n';
@@ -59,14 +85,13 @@ int puts(const char* text) {
 
 char* fgets(char* buffer, int size, FILE* stream) {
   if (size <= 0) return nullptr;
-  int n = 0;
-  while (n + 1 < size) {
-    int c = get_byte(stream);
-    if (c == eof) break;
-    buffer[n++] = static_cast<char>(c);
-    if (c == '\n') break;
+  if (size == 1) {
+    buffer[0] = '\0';
+    return buffer;
   }
-  if (n == 0 && size > 1) return nullptr;
+  unsigned errors = stream->flags & f_err;
+  long n = read_line(stream, buffer, static_cast<std::size_t>(size - 1), true, false);
+  if (n < 0 || (!errors && (stream->flags & f_err))) return nullptr;
   buffer[n] = '\0';
   return buffer;
 }
@@ -77,13 +102,13 @@ int fputs(const char* text, FILE* stream) {
 
 int feof(FILE* stream) { return (stream->flags & f_eof) != 0; }
 int ferror(FILE* stream) { return (stream->flags & f_err) != 0; }
+
+// The indicators are cleared; data that has ended (a Ctrl+Z, the end of the
+// file) stays ended until the stream is positioned again.
 void clearerr(FILE* stream) { stream->flags &= ~(f_eof | f_err); }
 
 int fflush(FILE* stream) {
-  if (!stream) {
-    detail::flush_all();
-    return 0;
-  }
+  if (!stream) return detail::flush_all();
   return detail::flush(stream);
 }
 

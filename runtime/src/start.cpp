@@ -1,7 +1,6 @@
 // Start-up and the end of a run, as the target's start-up code does them.
-#include <climits>
-#include <linux/limits.h>
 #include <cstdlib>
+#include <linux/limits.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -14,6 +13,9 @@ namespace {
 
 // The strings that argv points at after start-up; never freed.
 std::vector<std::string>* arguments;
+
+// argv[0] holds at most this many characters.
+constexpr std::size_t path_limit = 255;
 
 void at_exit() {
   flush_all();
@@ -28,23 +30,20 @@ void set_fpu_extended() {
 #endif
 }
 
-// argv[0] is the program's full path, at most 255 characters; the other
-// arguments typed in a UTF-8 locale reach main as code page 932.
+// argv[0] is the program's full path; in a UTF-8 locale every argument
+// reaches main as code page 932.
 void prepare_arguments(int argc, char** argv) {
   if (!argv || argc <= 0) return;
-  bool translate = false;
-  for (int i = 1; i < argc && !translate; ++i)
-    for (const char* p = argv[i]; *p && !translate; ++p) translate = static_cast<unsigned char>(*p) >= 0x80;
+  bool translate = console::utf8_locale();
   char path[PATH_MAX + 1];
   ssize_t n = ::readlink("/proc/self/exe", path, PATH_MAX);
   std::string self = n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string(argv[0]);
-  for (unsigned char c : self) translate = translate || c >= 0x80;
-  if (translate && !console::utf8_locale()) translate = false;
   arguments = new std::vector<std::string>();
   arguments->reserve(static_cast<std::size_t>(argc));
-  arguments->push_back(translate ? console::utf8_to_cp932(self) : self);
-  if (arguments->back().size() > 255) arguments->back().resize(255);
-  for (int i = 1; i < argc; ++i) arguments->push_back(translate ? console::utf8_to_cp932(argv[i]) : std::string(argv[i]));
+  arguments->push_back(translate ? console::argument_to_cp932(self) : self);
+  if (arguments->back().size() > path_limit) arguments->back().resize(path_limit);
+  for (int i = 1; i < argc; ++i)
+    arguments->push_back(translate ? console::argument_to_cp932(argv[i]) : std::string(argv[i]));
   for (int i = 0; i < argc; ++i) argv[i] = (*arguments)[static_cast<std::size_t>(i)].data();
 }
 

@@ -1,0 +1,171 @@
+// Files: opening, closing, positioning, and block reads and writes.
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <new>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "../include/crt/stdio.hpp"
+#include "console.hpp"
+#include "stream.hpp"
+
+namespace crt {
+namespace {
+
+// Buffer of a stream opened by fopen. Its size is not visible to a program.
+constexpr std::size_t file_buffer_size = 4096;
+
+// The largest offset the target's 32-bit long holds.
+constexpr long long long_max = 0x7FFFFFFF;
+
+// Parses a mode: "r", "w" or "a", then '+' (reading and writing) and 'b'
+// (binary) or 't' (text, the default) in any order.
+bool parse_mode(const char* mode, int& oflags, unsigned& flags) {
+  if (!mode) return false;
+  switch (mode[0]) {
+    case 'r': oflags = O_RDONLY, flags = f_read; break;
+    case 'w': oflags = O_WRONLY | O_CREAT | O_TRUNC, flags = f_write; break;
+    case 'a': oflags = O_WRONLY | O_CREAT | O_APPEND, flags = f_write | f_append; break;
+    default: return false;
+  }
+  bool plus = false, binary = false, text = false;
+  for (const char* p = mode + 1; *p; ++p) {
+    if (*p == '+' && !plus) plus = true;
+    else if (*p == 'b' && !binary && !text) binary = true;
+    else if (*p == 't' && !binary && !text) text = true;
+    else return false;
+  }
+  if (plus) {
+    oflags = (oflags & ~(O_RDONLY | O_WRONLY)) | O_RDWR;
+    flags |= f_read | f_write;
+  }
+  if (!binary) flags |= f_text;
+  return true;
+}
+
+}  // namespace
+
+FILE* fopen(const char* path, const char* mode) {
+  int oflags;
+  unsigned flags;
+  if (!path || !parse_mode(mode, oflags, flags)) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  if (!*path) {
+    errno = ENOENT;
+    return nullptr;
+  }
+  // The name is code page 932 text; the host's file names are UTF-8 in a
+  // UTF-8 locale.
+  std::string name = console::utf8_locale() ? console::cp932_to_utf8(path) : std::string(path);
+  int fd;
+  do fd = ::open(name.c_str(), oflags | O_CLOEXEC, 0666);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    errno = EISDIR;
+    return nullptr;
+  }
+  void* block = std::malloc(sizeof(FILE) + unget_room + file_buffer_size);
+  if (!block) {
+    ::close(fd);
+    errno = ENOMEM;
+    return nullptr;
+  }
+  unsigned char* storage = static_cast<unsigned char*>(block) + sizeof(FILE);
+  FILE* f = new (block) FILE{nullptr, nullptr, nullptr, nullptr, storage + unget_room, file_buffer_size, fd,
+                             flags | f_setup, nullptr, static_cast<unsigned char*>(block), 0, 0};
+  detail::link_stream(f);
+  return f;
+}
+
+int fclose(FILE* stream) {
+  if (!stream) return eof;
+  // A write that failed at any time, now or before, is reported.
+  bool ok = detail::settle(stream) && !(stream->flags & f_lost);
+  if (stream->flags & f_static) {
+    ok = ::close(stream->fd) == 0 && ok;
+    stream->flags &= ~(f_read | f_write);
+    return ok ? 0 : eof;
+  }
+  detail::unlink_stream(stream);
+  ok = ::close(stream->fd) == 0 && ok;
+  std::free(stream->owned);
+  return ok ? 0 : eof;
+}
+
+int fseek(FILE* stream, long offset, int origin) {
+  if (origin != seek_set && origin != seek_cur && origin != seek_end) {
+    errno = EINVAL;
+    return -1;
+  }
+  // A stream that cannot be positioned keeps what it has buffered.
+  if (::lseek(stream->fd, 0, SEEK_CUR) < 0) return -1;
+  long long target = offset;
+  int whence = origin == seek_end ? SEEK_END : SEEK_SET;
+  if (origin == seek_cur) {
+    long long at = detail::position(stream);
+    if (at < 0) return -1;
+    target += at;
+  }
+  if (whence == SEEK_SET && target < 0) {
+    errno = EINVAL;
+    return -1;
+  }
+  if (!detail::settle(stream)) return -1;
+  if (::lseek(stream->fd, static_cast<off_t>(target), whence) < 0) return -1;
+  stream->flags &= ~(f_eof | f_ended);
+  return 0;
+}
+
+long ftell(FILE* stream) {
+  long long at = detail::position(stream);
+  if (at > long_max) {
+    errno = EOVERFLOW;
+    return -1;
+  }
+  return static_cast<long>(at);
+}
+
+void rewind(FILE* stream) {
+  fseek(stream, 0, seek_set);
+  stream->flags &= ~f_err;
+}
+
+size_t fread(void* buffer, size_t size, size_t count, FILE* stream) {
+  if (size == 0 || count == 0) return 0;
+  std::uint64_t total = static_cast<std::uint64_t>(size) * count;
+  unsigned char* out = static_cast<unsigned char*>(buffer);
+  std::uint64_t done = 0;
+  while (done < total && detail::fill(stream)) {
+    std::uint64_t avail = static_cast<std::uint64_t>(stream->rend - stream->rpos);
+    std::size_t take = static_cast<std::size_t>(total - done < avail ? total - done : avail);
+    std::memcpy(out + done, stream->rpos, take);
+    stream->rpos += take;
+    done += take;
+  }
+  return static_cast<size_t>(done / size);
+}
+
+size_t fwrite(const void* buffer, size_t size, size_t count, FILE* stream) {
+  if (size == 0 || count == 0) return 0;
+  std::uint64_t total = static_cast<std::uint64_t>(size) * count;
+  const unsigned char* in = static_cast<const unsigned char*>(buffer);
+  std::uint64_t done = 0;
+  while (done < total) {
+    std::size_t part = static_cast<std::size_t>(total - done < (1u << 30) ? total - done : (1u << 30));
+    std::size_t took = detail::write_some(stream, in + done, part);
+    done += took;
+    if (took < part) break;
+  }
+  return static_cast<size_t>(done / size);
+}
+
+}  // namespace crt

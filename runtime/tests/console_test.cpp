@@ -1,0 +1,152 @@
+// The console bridge between code page 932 and a UTF-8 terminal, on pipes.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
+#include "console.hpp"
+
+namespace {
+
+using crt::console::InputBridge;
+using crt::console::OutputBridge;
+
+class Pipe {
+ public:
+  Pipe() {
+    int fds[2];
+    EXPECT_EQ(pipe(fds), 0);
+    read_ = fds[0];
+    write_ = fds[1];
+  }
+  ~Pipe() {
+    close(read_);
+    if (write_ >= 0) close(write_);
+  }
+  int in() const { return write_; }
+  int out() const { return read_; }
+  void put(const std::string& bytes) { ASSERT_EQ(write(write_, bytes.data(), bytes.size()), (ssize_t)bytes.size()); }
+  void end() {
+    close(write_);
+    write_ = -1;
+  }
+  // What has been written so far, without waiting for more.
+  std::string take() {
+    std::string all;
+    int flags = fcntl(read_, F_GETFL);
+    fcntl(read_, F_SETFL, flags | O_NONBLOCK);
+    char buf[4096];
+    for (ssize_t n; (n = read(read_, buf, sizeof buf)) > 0;) all.append(buf, static_cast<std::size_t>(n));
+    fcntl(read_, F_SETFL, flags);
+    return all;
+  }
+
+ private:
+  int read_ = -1;
+  int write_ = -1;
+};
+
+std::string shown(const std::string& cp932) {
+  Pipe p;
+  OutputBridge bridge;
+  EXPECT_TRUE(bridge.write(p.in(), reinterpret_cast<const unsigned char*>(cp932.data()), cp932.size()));
+  EXPECT_TRUE(bridge.finish(p.in()));
+  return p.take();
+}
+
+TEST(ConsoleOutput, CodePage932ShownAsUtf8) {
+  struct {
+    std::string cp932;
+    std::string utf8;
+  } cases[] = {
+      {"\x95\x5C\x8E\xA6", "表示"},
+      {"\x81\x60\x81\x84\x8F\x5C\x83\x5C", "～＞十ソ"},
+      {"\\120 ~", "\\120 ~"},
+      {"\t\b\a\r\n", "\t\b\a\r\n"},  // control bytes pass unchanged
+      {"\xB1\xDD", "ｱﾝ"},            // half-width katakana
+      // Bytes that stand for no character: one '?' for a byte, or a pair.
+      {"a\x80" "b\xFF", "a?b?"},
+      {"\x85\x40x", "?x"},
+      {"\x82\n", "?\n"},
+      {"end\x82", "end?"},  // a lead byte left at the end
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    EXPECT_EQ(shown(c.cp932), c.utf8);
+  }
+}
+
+TEST(ConsoleOutput, CharacterSplitAcrossTwoWrites) {
+  Pipe p;
+  OutputBridge bridge;
+  const unsigned char first[] = {'x', 0x82};
+  const unsigned char second[] = {0xA0, 0x82};
+  const unsigned char third[] = {0xA2};
+  EXPECT_TRUE(bridge.write(p.in(), first, sizeof first));
+  EXPECT_EQ(p.take(), "x");  // the lead byte waits for its partner
+  EXPECT_TRUE(bridge.write(p.in(), second, sizeof second));
+  EXPECT_TRUE(bridge.write(p.in(), third, sizeof third));
+  EXPECT_EQ(p.take(), "あい");
+  EXPECT_TRUE(bridge.finish(p.in()));
+  EXPECT_EQ(p.take(), "");
+}
+
+// Everything an InputBridge hands over until the end of the input.
+std::string typed(Pipe& p, std::size_t size = 4096) {
+  InputBridge bridge;
+  std::string all;
+  unsigned char buf[4096];
+  for (long n; (n = bridge.read(p.out(), buf, size)) > 0;) all.append(reinterpret_cast<char*>(buf), static_cast<std::size_t>(n));
+  return all;
+}
+
+TEST(ConsoleInput, TypedUtf8ArrivesAsCodePage932) {
+  struct {
+    std::string utf8;
+    std::string cp932;
+  } cases[] = {
+      {"あ～A\n", "\x82\xA0\x81\x60" "A\n"},
+      {"表\x1a\n", "\x95\x5C\x1a\n"},
+      {"é😀x\n", "??x\n"},                 // characters the code page lacks
+      {"\xFF\xFE\x82\n", "\xFF\xFE\x82\n"},  // bytes that are not UTF-8 pass unchanged
+      {"a\xE3\x81", "a\xE3\x81"},            // the input ends inside a character
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    Pipe p;
+    p.put(c.utf8);
+    p.end();
+    EXPECT_EQ(typed(p), c.cp932);
+  }
+}
+
+TEST(ConsoleInput, CharacterSplitAcrossReadsAndSmallBuffers) {
+  // The host's reads take 1024 bytes at a time: あ straddles the first two.
+  Pipe p;
+  std::string text = std::string(1023, 'a') + "あ\n";
+  p.put(text);
+  p.end();
+  EXPECT_EQ(typed(p), std::string(1023, 'a') + "\x82\xA0\n");
+
+  Pipe q;
+  q.put("表示\n");
+  q.end();
+  EXPECT_EQ(typed(q, 1), "\x95\x5C\x8E\xA6\n");
+}
+
+TEST(ConsoleNames, ArgumentsAndFileNames) {
+  using crt::console::argument_to_cp932;
+  using crt::console::cp932_to_utf8;
+  EXPECT_EQ(argument_to_cp932("あ"), "\x82\xA0");
+  EXPECT_EQ(argument_to_cp932("plain-ascii"), "plain-ascii");
+  EXPECT_EQ(argument_to_cp932("é"), "?");
+  // Not UTF-8: the whole argument passes unchanged.
+  EXPECT_EQ(argument_to_cp932("\xFF\x41"), "\xFF\x41");
+  EXPECT_EQ(argument_to_cp932("あ\xE3\x81"), "あ\xE3\x81");
+  EXPECT_EQ(cp932_to_utf8("\x95\x5C.txt"), "表.txt");
+  EXPECT_EQ(cp932_to_utf8("dir/a.txt"), "dir/a.txt");
+  EXPECT_EQ(cp932_to_utf8("bad\x82"), "bad\x82");
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+#!/usr/bin/env python3
+"""Drives stdio_check through a pseudo-terminal, as a user at a terminal would.
+
+    console_check.py STDIO_CHECK
+
+Each check starts the program on a new terminal whose session it leads,
+types at it, reads the screen, and looks at the terminal's settings during
+the run and after it.
+"""
+import fcntl
+import os
+import select
+import signal
+import subprocess
+import sys
+import termios
+import time
+
+UTF8 = {"LC_ALL": "C.UTF-8"}
+PROMPT_UTF8 = "入力＞ ".encode("utf-8")
+PROMPT_CP932 = "入力＞ ".encode("cp932")
+CTRL_Z = b"\x1a"
+CTRL_D = b"\x04"
+CTRL_C = b"\x03"
+
+
+class Terminal:
+    def __init__(self, program, args, env):
+        self.master, slave = os.openpty()
+        self.slave_name = os.ttyname(slave)
+        attrs = termios.tcgetattr(slave)
+        attrs[6][termios.VSUSP] = CTRL_Z
+        attrs[6][termios.VEOF] = CTRL_D
+        attrs[6][termios.VINTR] = CTRL_C
+        termios.tcsetattr(slave, termios.TCSANOW, attrs)
+        environment = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TERM": "dumb"}
+        for key in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+            if key in os.environ:
+                environment[key] = os.environ[key]
+        environment.update(env)
+
+        def take_terminal():
+            fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+
+        self.proc = subprocess.Popen([program] + args, stdin=slave, stdout=slave, stderr=slave,
+                                     env=environment, start_new_session=True, preexec_fn=take_terminal)
+        os.close(slave)
+        # A handle of our own on the terminal, to read its settings.
+        self.probe = os.open(self.slave_name, os.O_RDWR | os.O_NOCTTY)
+        self.screen = b""
+
+    def suspend_key(self):
+        return termios.tcgetattr(self.probe)[6][termios.VSUSP]
+
+    def read_until(self, wanted, timeout=5):
+        end = time.time() + timeout
+        while wanted not in lines(self.screen):
+            left = end - time.time()
+            if left <= 0:
+                raise AssertionError("waited for %r, the screen holds %r" % (wanted, self.screen))
+            ready, _, _ = select.select([self.master], [], [], left)
+            if ready:
+                try:
+                    self.screen += os.read(self.master, 4096)
+                except OSError:
+                    raise AssertionError("the terminal closed; the screen holds %r" % self.screen)
+        return self.screen
+
+    def type(self, data):
+        os.write(self.master, data)
+
+    def finish(self, timeout=30):
+        # The screen is read all the while: a program whose output fills the
+        # terminal would otherwise wait for us.
+        end = time.time() + timeout
+        while True:
+            status = self.proc.poll()
+            ready, _, _ = select.select([self.master], [], [], 0.05 if status is None else 0.2)
+            data = b""
+            if ready:
+                try:
+                    data = os.read(self.master, 4096)
+                except OSError:
+                    data = b""
+                self.screen += data
+            if status is not None and not data:
+                return status
+            if status is None and time.time() > end:
+                self.proc.kill()
+                self.proc.wait()
+                raise AssertionError("the program did not end; the screen holds %r" % self.screen[-400:])
+
+    def close(self):
+        os.close(self.probe)
+        os.close(self.master)
+
+
+def lines(screen):
+    """The screen's text with the terminal's own CR bytes taken out."""
+    return screen.replace(b"\r", b"")
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def typed_text_and_shown_text(program):
+    t = Terminal(program, ["tty"], UTF8)
+    try:
+        # The prompt has no newline and is on the screen before anything is typed.
+        t.read_until(PROMPT_UTF8)
+        check(t.suspend_key() == b"\x00", "the suspend key is still on: %r" % t.suspend_key())
+        t.type("あ～A\n".encode("utf-8"))
+        t.read_until(b"82 A0 81 60 41 \n")
+        t.type("é\n".encode("utf-8"))  # not in code page 932
+        t.read_until(b"3F \n")
+        t.type(b"abc" + CTRL_Z + b"\n")
+        status = t.finish()
+        screen = lines(t.screen)
+        # What stands before the Ctrl+Z is a last line without a newline.
+        check(b"61 62 63 \n" + PROMPT_UTF8 + b"end" in screen, "the input did not end at Ctrl+Z: %r" % screen)
+        check(b"end\t\b\a\n" in screen, "control bytes were changed: %r" % screen)
+        check(screen.endswith("あ\n".encode("utf-8")), "a character written in two writes: %r" % screen)
+        check(status == 0, "exit status %d" % status)
+        check(t.suspend_key() == CTRL_Z, "the suspend key was not restored: %r" % t.suspend_key())
+    finally:
+        t.close()
+
+
+def end_of_input_with_ctrl_d(program):
+    t = Terminal(program, ["tty"], UTF8)
+    try:
+        t.read_until(PROMPT_UTF8)
+        t.type(b"x\n")
+        t.read_until(b"78 \n")
+        t.type(CTRL_D)
+        check(t.finish() == 0, "exit status")
+        check(b"end" in t.screen, "no end after Ctrl+D: %r" % t.screen)
+    finally:
+        t.close()
+
+
+def other_locales_pass_bytes(program):
+    t = Terminal(program, ["tty"], {"LC_ALL": "C"})
+    try:
+        t.read_until(PROMPT_CP932)
+        t.type(b"\x82\xa0\n")
+        t.read_until(b"82 A0 \n")
+        t.type(CTRL_Z + b"\n")
+        check(t.finish() == 0, "exit status")
+        check(lines(t.screen).endswith(b"\x82\xa0\n"), "bytes were changed: %r" % t.screen)
+    finally:
+        t.close()
+
+
+def exit_restores_the_terminal(program):
+    t = Terminal(program, ["tty", "exit"], UTF8)
+    try:
+        t.read_until(PROMPT_UTF8)
+        check(t.suspend_key() == b"\x00", "the suspend key is still on")
+        t.type(CTRL_Z + b"\n")
+        check(t.finish() == 5, "exit status")
+        check(t.suspend_key() == CTRL_Z, "the suspend key was not restored after exit")
+    finally:
+        t.close()
+
+
+def ctrl_c_restores_the_terminal(program):
+    t = Terminal(program, ["tty"], UTF8)
+    try:
+        t.read_until(PROMPT_UTF8)
+        t.type(CTRL_C)
+        status = t.finish()
+        check(status == -signal.SIGINT, "ended with %d, not by SIGINT" % status)
+        check(t.suspend_key() == CTRL_Z, "the suspend key was not restored after Ctrl+C")
+    finally:
+        t.close()
+
+
+def crash_restores_the_terminal(program, mode="crash"):
+    t = Terminal(program, [mode], UTF8)
+    try:
+        t.read_until(PROMPT_UTF8)
+        t.type(b"go\n")
+        status = t.finish()
+        check(status != 0, "a crash that ended with status 0")
+        check(t.suspend_key() == CTRL_Z, "the suspend key was not restored after a crash")
+    finally:
+        t.close()
+
+
+CHECKS = [
+    ("typed UTF-8 arrives as code page 932, output shown as UTF-8, Ctrl+Z Enter ends input",
+     typed_text_and_shown_text),
+    ("Ctrl+D ends input", end_of_input_with_ctrl_d),
+    ("outside a UTF-8 locale bytes pass unchanged", other_locales_pass_bytes),
+    ("exit restores the terminal", exit_restores_the_terminal),
+    ("Ctrl+C restores the terminal", ctrl_c_restores_the_terminal),
+    ("a crash restores the terminal", crash_restores_the_terminal),
+    ("a stack overflow restores the terminal", lambda program: crash_restores_the_terminal(program, "overflow")),
+]
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    program = sys.argv[1]
+    failed = 0
+    for name, run in CHECKS:
+        try:
+            run(program)
+            print("ok   %s" % name)
+        except AssertionError as e:
+            failed += 1
+            print("FAIL %s\n  %s" % (name, str(e).replace("\n", "\n  ")))
+    print("%d passed, %d failed" % (len(CHECKS) - failed, failed))
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()

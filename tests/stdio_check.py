@@ -1,0 +1,53 @@
+UTF8 = {"LC_ALL": "C.UTF-8"}
+
+CASES = [
+    # Arguments: argv[0] is the full path; typed in a UTF-8 locale they reach
+    # main as code page 932, unless they are not UTF-8 at all.
+    case(name="arguments in a UTF-8 locale arrive as code page 932",
+         args=["args", "x", "あ".encode("utf-8"), b"\xff\x41", "a b"], env=UTF8,
+         stdout_regex=r"argc=6\nargv0=/\S*stdio_check\n2:1:78 \n3:2:82 A0 \n4:2:FF 41 \n5:3:61 20 62 \n"),
+    case(name="arguments in another locale pass unchanged",
+         args=["args", "あ".encode("utf-8")],
+         stdout_regex=r"argc=3\nargv0=/\S*stdio_check\n2:3:E3 81 82 \n"),
+
+    # The end of a run: every stream flushed, main's value or exit's status.
+    case(name="return from main flushes standard output and open files",
+         args=["return"], stdout=b"tail without newline", status=3, expect_files={"left.txt": "kept\n"}),
+    case(name="exit flushes standard output and open files",
+         args=["exit"], stdout=b"tail without newline", status=4, expect_files={"left.txt": "kept\n"}),
+
+    # Redirected standard output goes out in 512-byte blocks; standard error
+    # at once.
+    case(name="redirected output in 512-byte blocks, standard error unbuffered",
+         args=["blocks"], merged=True, stdout="E1" + "a" * 512 + "E2" + "a" * 88 + "\n"),
+    case(name="the two streams apart",
+         args=["blocks"], stdout="a" * 600 + "\n", stderr=b"E1E2"),
+
+    # Reading standard input in text mode.
+    case(name="getchar: CR dropped, bytes 0 to 255, then EOF for good",
+         args=["getchar"], stdin=b"a\r\nb\r\r\n\xff\x00", stdout=b"97 10 98 10 255 0 | -1 -1 777"),
+    case(name="getchar: a Ctrl+Z ends the data",
+         args=["getchar"], stdin=b"ab\x1acd\n12\n", stdout=b"97 98 | -1 -1 777"),
+    case(name="getchar: empty input",
+         args=["getchar"], stdin=b"", stdout=b"| -1 -1 777"),
+
+    case(name="gets: lines without their newline; a last line without one",
+         args=["gets"], stdin=b"one\r\ntwo", stdout=b"[one][two]end"),
+    case(name="gets: empty lines",
+         args=["gets"], stdin=b"\n\n", stdout=b"[][]end"),
+    case(name="gets: an over-long line keeps what fits, the rest of it is dropped",
+         args=["gets"], stdin=b"0123456789abc\nxy\n1234567\n12345678\n", stdout=b"[0123456][xy][1234567][1234567]end"),
+    case(name="gets: a Ctrl+Z in a line ends it and the input",
+         args=["gets"], stdin=b"ab\x1acd\nef\n", stdout=b"[ab]end"),
+
+    # Output: bytes exactly, in any locale, when not on a terminal.
+    case(name="puts adds the newline; putchar(EOF) writes 0xFF; control bytes pass",
+         args=["puts"], stdout=b"\x95\x5c\x8e\xa6\r\n\xff\r\n\t\b\a\x81\x60\r\n"),
+    case(name="redirected output is not translated in a UTF-8 locale",
+         args=["puts"], env=UTF8, stdout=b"\x95\x5c\x8e\xa6\r\n\xff\r\n\t\b\a\x81\x60\r\n"),
+
+    # File names cross the bridge as arguments do.
+    case(name="file names in a UTF-8 locale",
+         args=["fopen", "データ.txt".encode("utf-8")], env=UTF8, files={"データ.txt": "abc\r\nd\x1ae"},
+         stdout="abc\nd", expect_files={"表.txt": "x\n"}),
+]
