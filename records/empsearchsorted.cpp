@@ -1,0 +1,54 @@
+#include <stdio.h>
+
+struct employee {
+    int no;
+    char name[20];
+    char post[20];
+    int years;
+    int basic;
+    int housing;
+    int family;
+    int qualification;
+};
+
+int main()
+{
+    struct employee e[5] = {
+        {127, "吉岡正之", "課長", 21, 366780, 10000, 15000, 12000},
+        {204, "中島さえ", "主任", 15, 283640, 10000, 0, 6000},
+        {255, "宮下浩太", "", 12, 264200, 0, 0, 0},
+        {272, "横山千代美", "", 10, 228760, 0, 0, 6000},
+        {304, "坂口薫", "", 5, 217700, 0, 10000, 12000},
+    };
+    int key = 0;
+    int i;
+    struct employee *p;
+
+    printf("探索する社員番号を入力してください。＞ ");
+    while (scanf("%d", &key) == 0) {   /* not a number: drop the line, ask again */
+        scanf("%*[^\n]");
+        printf("探索する社員番号を入力してください。＞ ");
+    }
+
+    /* the numbers rise: a record above the key means the key is not there */
+    i = 0;
+    p = e;
+    do {
+        if (key == p->no) {
+            printf("番号 氏名　　　　 役職　 勤続 基本給 住宅　家族　資格\n");
+            printf("%4d %-12s %-6s %4d %6d %5d %5d %5d\n", p->no, p->name, p->post,
+                   p->years, p->basic, p->housing, p->family, p->qualification);
+            break;
+        } else if (key < p->no) {
+            printf("該当する番号はありません。\n");
+            break;
+        }
+        p++;
+        i++;
+    } while (i < 5);
+
+    if (i == 5) {
+        printf("該当する番号はありません。\n");
+    }
+    return 0;
+}
