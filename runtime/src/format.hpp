@@ -1,9 +1,10 @@
 // The printf engine: one parser, one converter per kind of conversion, and a
-// writer that hides where the bytes go (a stream, or memory in the tests).
+// writer that hides where the bytes go (a stream's buffer, or memory).
 #pragma once
 
 #include <cstdarg>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -22,69 +23,125 @@ struct Spec {
   char conv = 0;
 };
 
-// Collects output in a small buffer and hands it on in blocks.
+// Where formatted bytes go. The converters store into [pos, end) directly;
+// only when that room is used up does the derived writer take the bytes
+// and give new room (drain), so the common case is a compare and a copy.
 class Writer {
  public:
-  Writer() = default;
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
-  virtual ~Writer() = default;
 
   void put(char c) {
-    if (used_ == sizeof buf_) drain_buffer();
-    buf_[used_++] = c;
+    if (pos_ == end_) make_room();
+    *pos_++ = c;
   }
   void write(const char* s, std::size_t n) {
-    if (n == 0) return;
-    if (n > sizeof buf_ - used_) {
-      drain_buffer();
-      if (n > sizeof buf_) {
-        count_ += n;
-        drain(s, n);
-        return;
-      }
+    if (n <= static_cast<std::size_t>(end_ - pos_)) {
+      copy_bytes(pos_, s, n);
+      pos_ += n;
+      return;
     }
-    std::memcpy(buf_ + used_, s, n);
-    used_ += n;
+    write_slow(s, n);
   }
-  void pad(char c, int n) {
-    while (n > 0) {
-      if (used_ == sizeof buf_) drain_buffer();
-      std::size_t room = sizeof buf_ - used_;
-      std::size_t take = static_cast<std::size_t>(n) < room ? static_cast<std::size_t>(n) : room;
-      std::memset(buf_ + used_, c, take);
-      used_ += take;
-      n -= static_cast<int>(take);
+  void pad(char c, std::size_t n) {
+    if (n <= static_cast<std::size_t>(end_ - pos_)) {
+      fill_bytes(pos_, c, n);
+      pos_ += n;
+      return;
     }
+    pad_slow(c, n);
   }
-  // Bytes written so far, including those still in the buffer.
-  std::size_t count() const { return count_ + used_; }
-  void finish() { drain_buffer(); }
+  // Bytes written so far, including those not yet drained.
+  std::size_t count() const { return count_ + static_cast<std::size_t>(pos_ - base_); }
+  // Hands on what is still pending; the writer takes nothing more after it.
+  void finish() {
+    char* s = base_;
+    std::size_t n = static_cast<std::size_t>(pos_ - base_);
+    count_ += n;
+    base_ = pos_;
+    drain(s, n, true);
+  }
   bool failed() const { return failed_; }
 
  protected:
-  virtual void drain(const char* s, std::size_t n) = 0;
+  Writer() = default;
+  ~Writer() = default;
+
+  // Takes the n bytes at s, written since the room was last set, and sets
+  // new room with set_room (at least one byte) unless `last` is true.
+  virtual void drain(char* s, std::size_t n, bool last) = 0;
+  void set_room(char* begin, char* end) {
+    base_ = pos_ = begin;
+    end_ = end;
+  }
   bool failed_ = false;
 
  private:
-  void drain_buffer() {
-    if (used_) {
-      count_ += used_;
-      drain(buf_, used_);
-      used_ = 0;
+  void make_room() {
+    char* s = base_;
+    std::size_t n = static_cast<std::size_t>(pos_ - base_);
+    count_ += n;
+    drain(s, n, false);
+  }
+  // Most runs a conversion writes are a few bytes long: those are copied with
+  // a few fixed-size moves rather than a call.
+  static void copy_bytes(char* d, const char* s, std::size_t n) {
+    if (n >= 8) {
+      if (n > 16) {
+        std::memcpy(d, s, n);
+        return;
+      }
+      std::memcpy(d, s, 8);
+      std::memcpy(d + n - 8, s + n - 8, 8);
+    } else if (n >= 4) {
+      std::memcpy(d, s, 4);
+      std::memcpy(d + n - 4, s + n - 4, 4);
+    } else if (n > 0) {
+      d[0] = s[0];
+      d[n / 2] = s[n / 2];
+      d[n - 1] = s[n - 1];
     }
   }
-  char buf_[512];
-  std::size_t used_ = 0;
+  static void fill_bytes(char* d, char c, std::size_t n) {
+    if (n > 16) {
+      std::memset(d, c, n);
+    } else if (n >= 8) {
+      std::uint64_t v = 0x0101010101010101ull * static_cast<unsigned char>(c);
+      std::memcpy(d, &v, 8);
+      std::memcpy(d + n - 8, &v, 8);
+    } else if (n >= 4) {
+      std::uint32_t v = 0x01010101u * static_cast<unsigned char>(c);
+      std::memcpy(d, &v, 4);
+      std::memcpy(d + n - 4, &v, 4);
+    } else if (n > 0) {
+      d[0] = c;
+      d[n / 2] = c;
+      d[n - 1] = c;
+    }
+  }
+  void write_slow(const char* s, std::size_t n);
+  void pad_slow(char c, std::size_t n);
+
+  char* base_ = nullptr;
+  char* pos_ = nullptr;
+  char* end_ = nullptr;
   std::size_t count_ = 0;
 };
 
+// Collects the output in a string (for the tests).
 class StringWriter final : public Writer {
  public:
+  StringWriter() { set_room(buf_, buf_ + sizeof buf_); }
   std::string text;
 
  protected:
-  void drain(const char* s, std::size_t n) override { text.append(s, n); }
+  void drain(char* s, std::size_t n, bool last) override {
+    text.append(s, n);
+    if (!last) set_room(buf_, buf_ + sizeof buf_);
+  }
+
+ private:
+  char buf_[256];
 };
 
 // Formats into w; returns the number of bytes written.
@@ -93,9 +150,30 @@ int format(Writer& w, const char* fmt, va_list args);
 // The floating-point conversions (f, e, E) of a value in 80-bit precision.
 void format_float(Writer& w, const Spec& spec, long double value);
 
-// Pads a converted field (sign or prefix, then digits) to the spec's width.
-void emit_field(Writer& w, const Spec& spec, const char* prefix, std::size_t prefix_len, const char* body,
-                std::size_t body_len, int zeros = 0);
+// A converted field (sign or prefix, leading zeros, then the body) padded
+// to the conversion's width; the padding is out of line.
+void emit_padded(Writer& w, const Spec& spec, const char* prefix, std::size_t prefix_len, const char* body,
+                 std::size_t body_len, std::size_t zeros, std::size_t fill);
+
+inline void emit_field(Writer& w, const Spec& spec, const char* prefix, std::size_t prefix_len, const char* body,
+                       std::size_t body_len, std::size_t zeros = 0) {
+  std::size_t used = prefix_len + body_len + zeros;
+  if (static_cast<std::size_t>(spec.width) > used) {
+    emit_padded(w, spec, prefix, prefix_len, body, body_len, zeros, static_cast<std::size_t>(spec.width) - used);
+    return;
+  }
+  if (prefix_len) w.write(prefix, prefix_len);
+  if (zeros) w.pad('0', zeros);
+  w.write(body, body_len);
+}
+
+// 10^n (0 <= n <= 5000) rounded to a 64-bit significand, nearest: the value
+// is mantissa × 2^exponent with the top bit of the mantissa set.
+struct Binary {
+  std::uint64_t mantissa;
+  int exponent;
+};
+Binary power_of_ten(int n);
 
 // For the tests: formats into a string.
 std::string format_string(const char* fmt, ...);

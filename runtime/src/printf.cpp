@@ -2,7 +2,9 @@
 // conversions. The floating-point conversions are in float_format.cpp.
 #include "format.hpp"
 
+#include <climits>
 #include <cstdint>
+#include <string.h>
 
 #include "../include/crt/stdio.hpp"
 #include "stream.hpp"
@@ -13,94 +15,85 @@ namespace {
 const char lower_digits[] = "0123456789abcdef";
 const char upper_digits[] = "0123456789ABCDEF";
 
-// Writes v in the given base into the end of buf; returns the first digit.
-char* to_digits(char* end, std::uint64_t v, unsigned base, const char* digits) {
+const char digit_pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes v in decimal into the end of buf; returns the first digit.
+char* decimal_digits(char* end, std::uint64_t v) {
   char* p = end;
-  if (base == 10) {
-    while (v >= 100) {
-      static const char pairs[] =
-          "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-          "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-          "8081828384858687888990919293949596979899";
-      unsigned r = static_cast<unsigned>(v % 100);
-      v /= 100;
-      p -= 2;
-      p[0] = pairs[r * 2];
-      p[1] = pairs[r * 2 + 1];
-    }
-    if (v >= 10) {
-      p -= 2;
-      p[0] = static_cast<char>('0' + v / 10);
-      p[1] = static_cast<char>('0' + v % 10);
-    } else {
-      *--p = static_cast<char>('0' + v);
-    }
-    return p;
+  while (v > 0xFFFFFFFFu) {
+    unsigned r = static_cast<unsigned>(v % 100);
+    v /= 100;
+    p -= 2;
+    p[0] = digit_pairs[r * 2];
+    p[1] = digit_pairs[r * 2 + 1];
   }
-  unsigned shift = base == 16 ? 4 : 3;
+  // The rest in 32 bits, which divides faster.
+  auto u = static_cast<std::uint32_t>(v);
+  while (u >= 100) {
+    unsigned r = u % 100;
+    u /= 100;
+    p -= 2;
+    p[0] = digit_pairs[r * 2];
+    p[1] = digit_pairs[r * 2 + 1];
+  }
+  if (u >= 10) {
+    p -= 2;
+    p[0] = digit_pairs[u * 2];
+    p[1] = digit_pairs[u * 2 + 1];
+  } else {
+    *--p = static_cast<char>('0' + u);
+  }
+  return p;
+}
+
+// Writes v in base 8 or 16 into the end of buf; returns the first digit.
+char* power_of_two_digits(char* end, std::uint64_t v, unsigned shift, const char* digits) {
+  char* p = end;
+  unsigned mask = (1u << shift) - 1;
   do {
-    *--p = digits[v & (base - 1)];
+    *--p = digits[v & mask];
     v >>= shift;
   } while (v);
   return p;
 }
 
-void format_integer(Writer& w, const Spec& spec, va_list& args) {
-  bool is_signed = spec.conv == 'd' || spec.conv == 'i';
-  std::uint64_t magnitude;
-  bool negative = false;
-  if (is_signed) {
-    std::int64_t v;
-    switch (spec.length) {
-      case 'H': v = static_cast<signed char>(va_arg(args, int)); break;
-      case 'h': v = static_cast<short>(va_arg(args, int)); break;
-      case 'l': v = static_cast<std::int32_t>(va_arg(args, long)); break;  // the target's long is 32 bits
-      case 'q': v = va_arg(args, long long); break;
-      default: v = va_arg(args, int); break;
-    }
-    negative = v < 0;
-    magnitude = negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-  } else {
-    switch (spec.length) {
-      case 'H': magnitude = static_cast<unsigned char>(va_arg(args, unsigned)); break;
-      case 'h': magnitude = static_cast<unsigned short>(va_arg(args, unsigned)); break;
-      case 'l': magnitude = static_cast<std::uint32_t>(va_arg(args, unsigned long)); break;
-      case 'q': magnitude = va_arg(args, unsigned long long); break;
-      default: magnitude = va_arg(args, unsigned); break;
-    }
-  }
-  unsigned base = 10;
-  const char* digits = lower_digits;
-  if (spec.conv == 'o') base = 8;
-  if (spec.conv == 'x') base = 16;
-  if (spec.conv == 'X') base = 16, digits = upper_digits;
-
-  char buf[32];
+// d, i, u, o, x, X: the magnitude and, for d and i, whether it is negative.
+void format_integer(Writer& w, const Spec& spec, std::uint64_t magnitude, bool negative) {
+  char buf[24];
   char* end = buf + sizeof buf;
   char* first = end;
-  if (magnitude != 0 || spec.precision != 0) first = to_digits(end, magnitude, base, digits);
+  bool signed_conv = spec.conv == 'd' || spec.conv == 'i';
+  // Precision 0 writes no digit for 0.
+  if (magnitude != 0 || spec.precision != 0) {
+    if (signed_conv || spec.conv == 'u') first = decimal_digits(end, magnitude);
+    else if (spec.conv == 'o') first = power_of_two_digits(end, magnitude, 3, lower_digits);
+    else first = power_of_two_digits(end, magnitude, 4, spec.conv == 'X' ? upper_digits : lower_digits);
+  }
   std::size_t len = static_cast<std::size_t>(end - first);
 
   char prefix[2];
   std::size_t prefix_len = 0;
-  if (is_signed) {
+  if (signed_conv) {
     if (negative) prefix[prefix_len++] = '-';
     else if (spec.plus) prefix[prefix_len++] = '+';
     else if (spec.space) prefix[prefix_len++] = ' ';
-  } else if (spec.hash && base == 16) {
+  } else if (spec.hash && (spec.conv == 'x' || spec.conv == 'X')) {
     // The alternative form always carries its prefix, 0 included ("0x0").
     prefix[prefix_len++] = '0';
     prefix[prefix_len++] = spec.conv;
   }
-  int zeros = 0;
-  if (spec.precision > static_cast<int>(len)) zeros = spec.precision - static_cast<int>(len);
-  if (spec.hash && base == 8 && zeros == 0 && (len == 0 || *first != '0')) zeros = 1;
+  std::size_t zeros = 0;
+  if (spec.precision > static_cast<int>(len)) zeros = static_cast<std::size_t>(spec.precision) - len;
+  if (spec.hash && spec.conv == 'o' && zeros == 0 && (len == 0 || *first != '0')) zeros = 1;
   emit_field(w, spec, prefix, prefix_len, first, len, zeros);
 }
 
-void format_pointer(Writer& w, const Spec& spec, va_list& args) {
+void format_pointer(Writer& w, const Spec& spec, const void* pointer) {
   // The target's addresses are 32 bits: eight upper-case digits, no prefix.
-  auto v = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(va_arg(args, void*)));
+  auto v = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(pointer));
   char buf[8];
   for (int i = 7; i >= 0; --i, v >>= 4) buf[i] = upper_digits[v & 15];
   Spec plain = spec;
@@ -108,12 +101,29 @@ void format_pointer(Writer& w, const Spec& spec, va_list& args) {
   emit_field(w, plain, nullptr, 0, buf, 8);
 }
 
+void format_string_arg(Writer& w, const Spec& spec, const char* s) {
+  if (!s) s = "(null)";
+  std::size_t n = 0;
+  if (spec.precision >= 0) {
+    while (n < static_cast<std::size_t>(spec.precision) && s[n]) ++n;
+  } else {
+    n = std::strlen(s);
+  }
+  emit_field(w, spec, nullptr, 0, s, n);
+}
+
+// A width or precision written in the format; one too large for an int
+// stays at the largest.
+int read_count(const char*& p) {
+  int n = 0;
+  for (; *p >= '0' && *p <= '9'; ++p) n = n > (INT_MAX - 9) / 10 ? INT_MAX : n * 10 + (*p - '0');
+  return n;
+}
+
 }  // namespace
 
-void emit_field(Writer& w, const Spec& spec, const char* prefix, std::size_t prefix_len, const char* body,
-                std::size_t body_len, int zeros) {
-  int fill = spec.width - static_cast<int>(prefix_len + body_len) - zeros;
-  if (fill < 0) fill = 0;
+void emit_padded(Writer& w, const Spec& spec, const char* prefix, std::size_t prefix_len, const char* body,
+                 std::size_t body_len, std::size_t zeros, std::size_t fill) {
   if (spec.minus) {
     w.write(prefix, prefix_len);
     w.pad('0', zeros);
@@ -121,8 +131,7 @@ void emit_field(Writer& w, const Spec& spec, const char* prefix, std::size_t pre
     w.pad(' ', fill);
     return;
   }
-  bool zero_fill = spec.zero && (spec.precision < 0 || spec.conv == 'f' || spec.conv == 'e' || spec.conv == 'E' ||
-                                 spec.conv == 'c' || spec.conv == 's');
+  bool zero_fill = spec.zero && (spec.precision < 0 || spec.conv == 'c' || spec.conv == 's');
   if (zero_fill) {
     w.write(prefix, prefix_len);
     w.pad('0', fill + zeros);
@@ -134,41 +143,75 @@ void emit_field(Writer& w, const Spec& spec, const char* prefix, std::size_t pre
   w.write(body, body_len);
 }
 
+void Writer::write_slow(const char* s, std::size_t n) {
+  for (;;) {
+    std::size_t room = static_cast<std::size_t>(end_ - pos_);
+    if (n <= room) break;
+    std::memcpy(pos_, s, room);
+    pos_ += room;
+    s += room;
+    n -= room;
+    make_room();
+  }
+  std::memcpy(pos_, s, n);
+  pos_ += n;
+}
+
+void Writer::pad_slow(char c, std::size_t n) {
+  for (;;) {
+    std::size_t room = static_cast<std::size_t>(end_ - pos_);
+    if (n <= room) break;
+    std::memset(pos_, c, room);
+    pos_ += room;
+    n -= room;
+    make_room();
+  }
+  std::memset(pos_, c, n);
+  pos_ += n;
+}
+
+// Each argument is taken here, in the order of the format, and handed to
+// the converter of its kind.
 int format(Writer& w, const char* fmt, va_list args) {
-  va_list ap;
-  va_copy(ap, args);
   const char* p = fmt;
   for (;;) {
-    const char* text = p;
-    while (*p && *p != '%') ++p;
-    if (p > text) w.write(text, static_cast<std::size_t>(p - text));
-    if (!*p) break;
+    if (*p != '%') {
+      if (!*p) break;
+      const char* text = p;
+      p = strchrnul(p + 1, '%');
+      w.write(text, static_cast<std::size_t>(p - text));
+      if (!*p) break;
+    }
     const char* start = p++;
     Spec spec;
-    for (;; ++p) {
-      if (*p == '-') spec.minus = true;
-      else if (*p == '+') spec.plus = true;
-      else if (*p == ' ') spec.space = true;
-      else if (*p == '#') spec.hash = true;
-      else if (*p == '0') spec.zero = true;
-      else break;
-    }
-    if (*p == '*') {
-      spec.width = va_arg(ap, int);
-      if (spec.width < 0) spec.minus = true, spec.width = -spec.width;
-      ++p;
-    } else {
-      while (*p >= '0' && *p <= '9') spec.width = spec.width * 10 + (*p++ - '0');
-    }
-    if (*p == '.') {
-      ++p;
-      spec.precision = 0;
+    // Flags, width and precision are all below 'A'; a plain conversion
+    // such as "%d" skips them at once.
+    if (static_cast<unsigned char>(*p) < 'A') {
+      for (;; ++p) {
+        if (*p == '-') spec.minus = true;
+        else if (*p == '+') spec.plus = true;
+        else if (*p == ' ') spec.space = true;
+        else if (*p == '#') spec.hash = true;
+        else if (*p == '0') spec.zero = true;
+        else break;
+      }
       if (*p == '*') {
-        spec.precision = va_arg(ap, int);
-        if (spec.precision < 0) spec.precision = -1;
+        int width = va_arg(args, int);
+        if (width < 0) spec.minus = true, width = width == INT_MIN ? INT_MAX : -width;
+        spec.width = width;
         ++p;
       } else {
-        while (*p >= '0' && *p <= '9') spec.precision = spec.precision * 10 + (*p++ - '0');
+        spec.width = read_count(p);
+      }
+      if (*p == '.') {
+        ++p;
+        if (*p == '*') {
+          spec.precision = va_arg(args, int);
+          if (spec.precision < 0) spec.precision = -1;
+          ++p;
+        } else {
+          spec.precision = read_count(p);
+        }
       }
     }
     if (*p == 'h') {
@@ -184,37 +227,50 @@ int format(Writer& w, const char* fmt, va_list args) {
     spec.conv = *p;
     switch (*p) {
       case 'd':
-      case 'i':
+      case 'i': {
+        std::int64_t v;
+        switch (spec.length) {
+          case 'H': v = static_cast<signed char>(va_arg(args, int)); break;
+          case 'h': v = static_cast<short>(va_arg(args, int)); break;
+          case 'l': v = static_cast<std::int32_t>(va_arg(args, long)); break;  // the target's long is 32 bits
+          case 'q': v = va_arg(args, long long); break;
+          default: v = va_arg(args, int); break;
+        }
+        bool negative = v < 0;
+        format_integer(w, spec, negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v),
+                       negative);
+        break;
+      }
       case 'u':
       case 'o':
       case 'x':
-      case 'X':
-        format_integer(w, spec, ap);
+      case 'X': {
+        std::uint64_t v;
+        switch (spec.length) {
+          case 'H': v = static_cast<unsigned char>(va_arg(args, unsigned)); break;
+          case 'h': v = static_cast<unsigned short>(va_arg(args, unsigned)); break;
+          case 'l': v = static_cast<std::uint32_t>(va_arg(args, unsigned long)); break;
+          case 'q': v = va_arg(args, unsigned long long); break;
+          default: v = va_arg(args, unsigned); break;
+        }
+        format_integer(w, spec, v, false);
         break;
+      }
       case 'c': {
-        char c = static_cast<char>(va_arg(ap, int));
+        char c = static_cast<char>(va_arg(args, int));
         emit_field(w, spec, nullptr, 0, &c, 1);
         break;
       }
-      case 's': {
-        const char* s = va_arg(ap, const char*);
-        if (!s) s = "(null)";
-        std::size_t n = 0;
-        if (spec.precision >= 0) {
-          while (n < static_cast<std::size_t>(spec.precision) && s[n]) ++n;
-        } else {
-          n = std::strlen(s);
-        }
-        emit_field(w, spec, nullptr, 0, s, n);
+      case 's':
+        format_string_arg(w, spec, va_arg(args, const char*));
         break;
-      }
       case 'p':
-        format_pointer(w, spec, ap);
+        format_pointer(w, spec, va_arg(args, const void*));
         break;
       case 'f':
       case 'e':
       case 'E': {
-        long double v = spec.length == 'L' ? va_arg(ap, long double) : va_arg(ap, double);
+        long double v = spec.length == 'L' ? va_arg(args, long double) : va_arg(args, double);
         format_float(w, spec, v);
         break;
       }
@@ -224,7 +280,6 @@ int format(Writer& w, const char* fmt, va_list args) {
       case '\0':
         // A lone '%' at the end of the format is written as it stands.
         w.write(start, static_cast<std::size_t>(p - start));
-        va_end(ap);
         w.finish();
         return static_cast<int>(w.count());
       default:
@@ -234,7 +289,6 @@ int format(Writer& w, const char* fmt, va_list args) {
     }
     ++p;
   }
-  va_end(ap);
   w.finish();
   return static_cast<int>(w.count());
 }
@@ -252,15 +306,34 @@ namespace {
 
 class StreamWriter final : public Writer {
  public:
-  explicit StreamWriter(FILE* f) : f_(f) {}
+  // A buffered stream takes the bytes straight into its buffer; an
+  // unbuffered one (the console) gets each call's output as one block.
+  explicit StreamWriter(FILE* f) : f_(f), direct_(f->wpos < f->wend) {
+    if (direct_) set_room(reinterpret_cast<char*>(f->wpos), reinterpret_cast<char*>(f->wend));
+    else set_room(stage_, stage_ + sizeof stage_);
+  }
 
  protected:
-  void drain(const char* s, std::size_t n) override {
-    if (!write_block(f_, s, n)) failed_ = true;
+  void drain(char* s, std::size_t n, bool last) override {
+    if (direct_) {
+      f_->wpos = reinterpret_cast<unsigned char*>(s + n);
+      if (last) return;
+      if (flush(f_) != 0) failed_ = true;
+      if (f_->wpos < f_->wend) {
+        set_room(reinterpret_cast<char*>(f_->wpos), reinterpret_cast<char*>(f_->wend));
+        return;
+      }
+      direct_ = false;
+    } else if (n != 0 && !write_block(f_, s, n)) {
+      failed_ = true;
+    }
+    if (!last) set_room(stage_, stage_ + sizeof stage_);
   }
 
  private:
   FILE* f_;
+  bool direct_;
+  char stage_[512];
 };
 
 }  // namespace
