@@ -143,13 +143,20 @@ class NullStdout {
   int saved_;
 };
 
+// The host's stream on /dev/null; block_size 0 keeps the host's own
+// buffer size, another size gives it the 512-byte blocks our stdout writes.
 class NullStream {
  public:
-  NullStream() : f(std::fopen("/dev/null", "w")) {}
+  explicit NullStream(std::size_t block_size = 0) : f(std::fopen("/dev/null", "w")) {
+    if (block_size) std::setvbuf(f, buffer_, _IOFBF, block_size);
+  }
   ~NullStream() { std::fclose(f); }
   NullStream(const NullStream&) = delete;
   NullStream& operator=(const NullStream&) = delete;
   std::FILE* f;
+
+ private:
+  char buffer_[512];
 };
 
 // A line of a typical program: numbers in a field, a labelled value, a newline.
@@ -164,7 +171,7 @@ void Stdout_Ours_line(benchmark::State& state) {
   }
 }
 void Stdout_Host_line(benchmark::State& state) {
-  NullStream out;
+  NullStream out(state.range(0));
   int i = 0;
   for (auto _ : state) {
     std::fprintf(out.f, "%3d ", i & 1023);
@@ -183,7 +190,7 @@ void Stdout_Ours_text(benchmark::State& state) {
   for (auto _ : state) crt::printf(fixed_text);
 }
 void Stdout_Host_text(benchmark::State& state) {
-  NullStream out;
+  NullStream out(state.range(0));
   for (auto _ : state) std::fprintf(out.f, fixed_text);
 }
 
@@ -194,7 +201,7 @@ void Stdout_Ours_japanese(benchmark::State& state) {
   for (auto _ : state) crt::printf("%d\x94\x4E\x82\xCD\x89\x5B\x94\x4E\x82\xC5\x82\xB7\x81\x42\n", 2000 + (i++ & 63));
 }
 void Stdout_Host_japanese(benchmark::State& state) {
-  NullStream out;
+  NullStream out(state.range(0));
   int i = 0;
   for (auto _ : state)
     std::fprintf(out.f, "%d\x94\x4E\x82\xCD\x89\x5B\x94\x4E\x82\xC5\x82\xB7\x81\x42\n", 2000 + (i++ & 63));
@@ -206,18 +213,18 @@ void Stdout_Ours_putchar(benchmark::State& state) {
   for (auto _ : state) crt::putchar('a' + (i++ & 15));
 }
 void Stdout_Host_putchar(benchmark::State& state) {
-  NullStream out;
+  NullStream out(state.range(0));
   int i = 0;
   for (auto _ : state) std::putc('a' + (i++ & 15), out.f);
 }
 
 BENCHMARK(Stdout_Ours_line);
-BENCHMARK(Stdout_Host_line);
+BENCHMARK(Stdout_Host_line)->Arg(0)->Arg(512);
 BENCHMARK(Stdout_Ours_text);
-BENCHMARK(Stdout_Host_text);
+BENCHMARK(Stdout_Host_text)->Arg(0)->Arg(512);
 BENCHMARK(Stdout_Ours_japanese);
-BENCHMARK(Stdout_Host_japanese);
+BENCHMARK(Stdout_Host_japanese)->Arg(0)->Arg(512);
 BENCHMARK(Stdout_Ours_putchar);
-BENCHMARK(Stdout_Host_putchar);
+BENCHMARK(Stdout_Host_putchar)->Arg(0)->Arg(512);
 
 }  // namespace

@@ -53,16 +53,34 @@ bool write_out(FILE* f, const unsigned char* p, std::size_t n) {
   if (!(f->flags & f_text)) {
     ok = write_raw(f, p, n);
   } else {
-    unsigned char chunk[2 * bufsiz];
+    // Runs between newlines are copied whole; each newline gains its CR.
+    unsigned char chunk[2 * bufsiz + 2];
     std::size_t used = 0;
+    const unsigned char* end = p + n;
     ok = true;
-    for (std::size_t i = 0; i < n && ok; ++i) {
-      if (used + 2 > sizeof chunk) {
-        ok = write_raw(f, chunk, used);
-        used = 0;
+    while (p < end && ok) {
+      const void* hit = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+      const unsigned char* stop = hit ? static_cast<const unsigned char*>(hit) : end;
+      while (p < stop && ok) {
+        std::size_t take = static_cast<std::size_t>(stop - p);
+        if (take > sizeof chunk - 2 - used) take = sizeof chunk - 2 - used;
+        std::memcpy(chunk + used, p, take);
+        used += take;
+        p += take;
+        if (used == sizeof chunk - 2) {
+          ok = write_raw(f, chunk, used);
+          used = 0;
+        }
       }
-      if (p[i] == '\n') chunk[used++] = '\r';
-      chunk[used++] = p[i];
+      if (hit && ok) {
+        chunk[used++] = '\r';
+        chunk[used++] = '\n';
+        ++p;
+        if (used >= sizeof chunk - 2) {
+          ok = write_raw(f, chunk, used);
+          used = 0;
+        }
+      }
     }
     if (ok && used) ok = write_raw(f, chunk, used);
   }
