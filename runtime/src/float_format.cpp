@@ -249,25 +249,25 @@ int digit_count(u64 n) {
   return count > 0 ? count : 1;
 }
 
-char sign_of(const Spec& spec, bool negative) {
+char sign_of(const Conversion& cv, bool negative) {
   if (negative) return '-';
-  if (spec.plus) return '+';
-  if (spec.space) return ' ';
+  if (cv.plus) return '+';
+  if (cv.space) return ' ';
   return 0;
 }
 
 // Writes the blanks or zeros before a number and its sign; returns the
 // blanks that go after it.
-std::size_t begin_number(Writer& w, const Spec& spec, char sign, std::size_t body_len) {
+std::size_t begin_number(Writer& w, const Conversion& cv, char sign, std::size_t body_len) {
   std::size_t used = body_len + (sign ? 1 : 0);
-  std::size_t fill = static_cast<std::size_t>(spec.width) > used ? static_cast<std::size_t>(spec.width) - used : 0;
-  if (spec.minus) {
+  std::size_t fill = static_cast<std::size_t>(cv.width) > used ? static_cast<std::size_t>(cv.width) - used : 0;
+  if (cv.minus) {
     if (sign) w.put(sign);
     return fill;
   }
-  if (!spec.zero) w.pad(' ', fill);
+  if (!cv.zero) w.pad(' ', fill);
   if (sign) w.put(sign);
-  if (spec.zero) w.pad('0', fill);
+  if (cv.zero) w.pad('0', fill);
   return 0;
 }
 
@@ -285,7 +285,7 @@ void put_positions(Writer& w, const char* digits, long long len, long long top, 
   w.pad('0', static_cast<std::size_t>(count - before - shown));
 }
 
-void format_exponent(Writer& w, const Spec& spec, bool negative, const Decoded& d, int precision) {
+void format_exponent(Writer& w, const Conversion& cv, bool negative, const Decoded& d, int precision) {
   int real = precision >= max_digits - 1 ? max_digits : precision + 1;
   int exponent = 0;
   u64 n = 0;
@@ -295,16 +295,16 @@ void format_exponent(Writer& w, const Spec& spec, bool negative, const Decoded& 
 
   char tail[8];  // e, its sign and up to four digits
   int tail_len = 0;
-  tail[tail_len++] = spec.conv == 'E' ? 'E' : 'e';
+  tail[tail_len++] = cv.letter == 'E' ? 'E' : 'e';
   tail[tail_len++] = exponent < 0 ? '-' : '+';
   int e = exponent < 0 ? -exponent : exponent;
   int e_digits = e >= 1000 ? 4 : e >= 100 ? 3 : 2;
   put_digits(tail + tail_len, static_cast<u64>(e), e_digits);
   tail_len += e_digits;
 
-  bool point = precision > 0 || spec.hash;
+  bool point = precision > 0 || cv.hash;
   std::size_t body_len = 1 + (point ? 1 : 0) + static_cast<std::size_t>(precision) + static_cast<std::size_t>(tail_len);
-  std::size_t after = begin_number(w, spec, sign_of(spec, negative), body_len);
+  std::size_t after = begin_number(w, cv, sign_of(cv, negative), body_len);
   w.put(digits[0]);
   if (point) w.put('.');
   w.write(digits + 1, static_cast<std::size_t>(real - 1));
@@ -313,7 +313,7 @@ void format_exponent(Writer& w, const Spec& spec, bool negative, const Decoded& 
   w.pad(' ', after);
 }
 
-void format_fixed(Writer& w, const Spec& spec, bool negative, const Decoded& d, int precision) {
+void format_fixed(Writer& w, const Conversion& cv, bool negative, const Decoded& d, int precision) {
   char digits[20];
   // A value scaled to its decimals that stays within 19 digits (or rounds
   // up to 10^19) gives them all; beyond that, 19 significant digits are
@@ -324,8 +324,8 @@ void format_fixed(Writer& w, const Spec& spec, bool negative, const Decoded& d, 
     n = scale_round(d.value, precision);
     within = n <= powers_of_ten[max_digits];
   }
-  bool point = precision > 0 || spec.hash;
-  char sign = sign_of(spec, negative);
+  bool point = precision > 0 || cv.hash;
+  char sign = sign_of(cv, negative);
   if (within) {
     // The common case: n's digits with the point before the last
     // `precision` of them, and zeros before them as needed.
@@ -334,7 +334,7 @@ void format_fixed(Writer& w, const Spec& spec, bool negative, const Decoded& d, 
     std::size_t p = static_cast<std::size_t>(precision);
     std::size_t count = static_cast<std::size_t>(len);
     std::size_t int_len = count > p ? count - p : 1;
-    std::size_t after = begin_number(w, spec, sign, int_len + (point ? 1 : 0) + p);
+    std::size_t after = begin_number(w, cv, sign, int_len + (point ? 1 : 0) + p);
     if (count > p) {
       w.write(digits, int_len);
       if (point) w.put('.');
@@ -355,7 +355,7 @@ void format_fixed(Writer& w, const Spec& spec, bool negative, const Decoded& d, 
   long long int_top = top > 0 ? top : 0;
   std::size_t body_len =
       static_cast<std::size_t>(int_top + 1) + (point ? 1 : 0) + static_cast<std::size_t>(precision);
-  std::size_t after = begin_number(w, spec, sign, body_len);
+  std::size_t after = begin_number(w, cv, sign, body_len);
   put_positions(w, digits, max_digits, top, int_top, 0);
   if (point) w.put('.');
   put_positions(w, digits, max_digits, top, -1, -static_cast<long long>(precision));
@@ -375,21 +375,21 @@ Binary power_of_ten(int n) {
   return round_up_if(result.hi, result.e + 64, (result.lo >> 63) != 0, true);
 }
 
-void format_float(Writer& w, const Spec& spec, long double value) {
+void format_float(Writer& w, const Conversion& cv, long double value) {
   Decoded d = decode(value);
-  int precision = spec.precision < 0 ? 6 : spec.precision;
+  int precision = cv.precision < 0 ? 6 : cv.precision;
   if (d.kind == Kind::infinite || d.kind == Kind::nan) {
     const char* text = d.kind == Kind::nan ? (d.negative ? "-NAN" : "+NAN") : (d.negative ? "-INF" : "+INF");
-    Spec plain = spec;
+    Conversion plain = cv;
     plain.zero = false;
     emit_field(w, plain, nullptr, 0, text, 4);
     return;
   }
   bool large = d.kind == Kind::finite && (value >= 1e40L || value <= -1e40L);
-  if (spec.conv == 'f' && !large) {
-    format_fixed(w, spec, d.negative, d, precision);
+  if (cv.letter == 'f' && !large) {
+    format_fixed(w, cv, d.negative, d, precision);
   } else {
-    format_exponent(w, spec, d.negative, d, precision);
+    format_exponent(w, cv, d.negative, d, precision);
   }
 }
 

@@ -11,7 +11,7 @@
 namespace crt::detail {
 
 // One conversion of a format, as parsed.
-struct Spec {
+struct Conversion {
   bool minus = false;  // '-': left-justify
   bool plus = false;   // '+': always a sign
   bool space = false;  // ' ': a blank where there is no sign
@@ -20,7 +20,7 @@ struct Spec {
   int width = 0;
   int precision = -1;  // -1: none given
   char length = 0;     // 0, 'h' (hh is 'H'), 'l', 'q' (ll), 'L'
-  char conv = 0;
+  char letter = 0;
 };
 
 // Where formatted bytes go. The converters store into [pos, end) directly;
@@ -148,18 +148,18 @@ class StringWriter final : public Writer {
 int format(Writer& w, const char* fmt, va_list args);
 
 // The floating-point conversions (f, e, E) of a value in 80-bit precision.
-void format_float(Writer& w, const Spec& spec, long double value);
+void format_float(Writer& w, const Conversion& cv, long double value);
 
 // A converted field (sign or prefix, leading zeros, then the body) padded
 // to the conversion's width; the padding is out of line.
-void emit_padded(Writer& w, const Spec& spec, const char* prefix, std::size_t prefix_len, const char* body,
+void emit_padded(Writer& w, const Conversion& cv, const char* prefix, std::size_t prefix_len, const char* body,
                  std::size_t body_len, std::size_t zeros, std::size_t fill);
 
-inline void emit_field(Writer& w, const Spec& spec, const char* prefix, std::size_t prefix_len, const char* body,
+inline void emit_field(Writer& w, const Conversion& cv, const char* prefix, std::size_t prefix_len, const char* body,
                        std::size_t body_len, std::size_t zeros = 0) {
   std::size_t used = prefix_len + body_len + zeros;
-  if (static_cast<std::size_t>(spec.width) > used) {
-    emit_padded(w, spec, prefix, prefix_len, body, body_len, zeros, static_cast<std::size_t>(spec.width) - used);
+  if (static_cast<std::size_t>(cv.width) > used) {
+    emit_padded(w, cv, prefix, prefix_len, body, body_len, zeros, static_cast<std::size_t>(cv.width) - used);
     return;
   }
   if (prefix_len) w.write(prefix, prefix_len);

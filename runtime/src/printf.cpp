@@ -61,16 +61,16 @@ char* power_of_two_digits(char* end, std::uint64_t v, unsigned shift, const char
 }
 
 // d, i, u, o, x, X: the magnitude and, for d and i, whether it is negative.
-void format_integer(Writer& w, const Spec& spec, std::uint64_t magnitude, bool negative) {
+void format_integer(Writer& w, const Conversion& cv, std::uint64_t magnitude, bool negative) {
   char buf[24];
   char* end = buf + sizeof buf;
   char* first = end;
-  bool signed_conv = spec.conv == 'd' || spec.conv == 'i';
+  bool signed_conv = cv.letter == 'd' || cv.letter == 'i';
   // Precision 0 writes no digit for 0.
-  if (magnitude != 0 || spec.precision != 0) {
-    if (signed_conv || spec.conv == 'u') first = decimal_digits(end, magnitude);
-    else if (spec.conv == 'o') first = power_of_two_digits(end, magnitude, 3, lower_digits);
-    else first = power_of_two_digits(end, magnitude, 4, spec.conv == 'X' ? upper_digits : lower_digits);
+  if (magnitude != 0 || cv.precision != 0) {
+    if (signed_conv || cv.letter == 'u') first = decimal_digits(end, magnitude);
+    else if (cv.letter == 'o') first = power_of_two_digits(end, magnitude, 3, lower_digits);
+    else first = power_of_two_digits(end, magnitude, 4, cv.letter == 'X' ? upper_digits : lower_digits);
   }
   std::size_t len = static_cast<std::size_t>(end - first);
 
@@ -78,38 +78,38 @@ void format_integer(Writer& w, const Spec& spec, std::uint64_t magnitude, bool n
   std::size_t prefix_len = 0;
   if (signed_conv) {
     if (negative) prefix[prefix_len++] = '-';
-    else if (spec.plus) prefix[prefix_len++] = '+';
-    else if (spec.space) prefix[prefix_len++] = ' ';
-  } else if (spec.hash && (spec.conv == 'x' || spec.conv == 'X')) {
+    else if (cv.plus) prefix[prefix_len++] = '+';
+    else if (cv.space) prefix[prefix_len++] = ' ';
+  } else if (cv.hash && (cv.letter == 'x' || cv.letter == 'X')) {
     // The alternative form always carries its prefix, 0 included ("0x0").
     prefix[prefix_len++] = '0';
-    prefix[prefix_len++] = spec.conv;
+    prefix[prefix_len++] = cv.letter;
   }
   std::size_t zeros = 0;
-  if (spec.precision > static_cast<int>(len)) zeros = static_cast<std::size_t>(spec.precision) - len;
-  if (spec.hash && spec.conv == 'o' && zeros == 0 && (len == 0 || *first != '0')) zeros = 1;
-  emit_field(w, spec, prefix, prefix_len, first, len, zeros);
+  if (cv.precision > static_cast<int>(len)) zeros = static_cast<std::size_t>(cv.precision) - len;
+  if (cv.hash && cv.letter == 'o' && zeros == 0 && (len == 0 || *first != '0')) zeros = 1;
+  emit_field(w, cv, prefix, prefix_len, first, len, zeros);
 }
 
-void format_pointer(Writer& w, const Spec& spec, const void* pointer) {
+void format_pointer(Writer& w, const Conversion& cv, const void* pointer) {
   // The target's addresses are 32 bits: eight upper-case digits, no prefix.
   auto v = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(pointer));
   char buf[8];
   for (int i = 7; i >= 0; --i, v >>= 4) buf[i] = upper_digits[v & 15];
-  Spec plain = spec;
+  Conversion plain = cv;
   plain.zero = false;
   emit_field(w, plain, nullptr, 0, buf, 8);
 }
 
-void format_string_arg(Writer& w, const Spec& spec, const char* s) {
+void format_string_arg(Writer& w, const Conversion& cv, const char* s) {
   if (!s) s = "(null)";
   std::size_t n = 0;
-  if (spec.precision >= 0) {
-    while (n < static_cast<std::size_t>(spec.precision) && s[n]) ++n;
+  if (cv.precision >= 0) {
+    while (n < static_cast<std::size_t>(cv.precision) && s[n]) ++n;
   } else {
     n = std::strlen(s);
   }
-  emit_field(w, spec, nullptr, 0, s, n);
+  emit_field(w, cv, nullptr, 0, s, n);
 }
 
 // A width or precision written in the format; one too large for an int
@@ -122,16 +122,16 @@ int read_count(const char*& p) {
 
 }  // namespace
 
-void emit_padded(Writer& w, const Spec& spec, const char* prefix, std::size_t prefix_len, const char* body,
+void emit_padded(Writer& w, const Conversion& cv, const char* prefix, std::size_t prefix_len, const char* body,
                  std::size_t body_len, std::size_t zeros, std::size_t fill) {
-  if (spec.minus) {
+  if (cv.minus) {
     w.write(prefix, prefix_len);
     w.pad('0', zeros);
     w.write(body, body_len);
     w.pad(' ', fill);
     return;
   }
-  bool zero_fill = spec.zero && (spec.precision < 0 || spec.conv == 'c' || spec.conv == 's');
+  bool zero_fill = cv.zero && (cv.precision < 0 || cv.letter == 'c' || cv.letter == 's');
   if (zero_fill) {
     w.write(prefix, prefix_len);
     w.pad('0', fill + zeros);
@@ -183,53 +183,53 @@ int format(Writer& w, const char* fmt, va_list args) {
       if (!*p) break;
     }
     const char* start = p++;
-    Spec spec;
+    Conversion cv;
     // Flags, width and precision are all below 'A'; a plain conversion
     // such as "%d" skips them at once.
     if (static_cast<unsigned char>(*p) < 'A') {
       for (;; ++p) {
-        if (*p == '-') spec.minus = true;
-        else if (*p == '+') spec.plus = true;
-        else if (*p == ' ') spec.space = true;
-        else if (*p == '#') spec.hash = true;
-        else if (*p == '0') spec.zero = true;
+        if (*p == '-') cv.minus = true;
+        else if (*p == '+') cv.plus = true;
+        else if (*p == ' ') cv.space = true;
+        else if (*p == '#') cv.hash = true;
+        else if (*p == '0') cv.zero = true;
         else break;
       }
       if (*p == '*') {
         int width = va_arg(args, int);
-        if (width < 0) spec.minus = true, width = width == INT_MIN ? INT_MAX : -width;
-        spec.width = width;
+        if (width < 0) cv.minus = true, width = width == INT_MIN ? INT_MAX : -width;
+        cv.width = width;
         ++p;
       } else {
-        spec.width = read_count(p);
+        cv.width = read_count(p);
       }
       if (*p == '.') {
         ++p;
         if (*p == '*') {
-          spec.precision = va_arg(args, int);
-          if (spec.precision < 0) spec.precision = -1;
+          cv.precision = va_arg(args, int);
+          if (cv.precision < 0) cv.precision = -1;
           ++p;
         } else {
-          spec.precision = read_count(p);
+          cv.precision = read_count(p);
         }
       }
     }
     if (*p == 'h') {
-      spec.length = 'h';
-      if (*++p == 'h') spec.length = 'H', ++p;
+      cv.length = 'h';
+      if (*++p == 'h') cv.length = 'H', ++p;
     } else if (*p == 'l') {
-      spec.length = 'l';
-      if (*++p == 'l') spec.length = 'q', ++p;
+      cv.length = 'l';
+      if (*++p == 'l') cv.length = 'q', ++p;
     } else if (*p == 'L') {
-      spec.length = 'L';
+      cv.length = 'L';
       ++p;
     }
-    spec.conv = *p;
+    cv.letter = *p;
     switch (*p) {
       case 'd':
       case 'i': {
         std::int64_t v;
-        switch (spec.length) {
+        switch (cv.length) {
           case 'H': v = static_cast<signed char>(va_arg(args, int)); break;
           case 'h': v = static_cast<short>(va_arg(args, int)); break;
           case 'l': v = static_cast<std::int32_t>(va_arg(args, long)); break;  // the target's long is 32 bits
@@ -237,7 +237,7 @@ int format(Writer& w, const char* fmt, va_list args) {
           default: v = va_arg(args, int); break;
         }
         bool negative = v < 0;
-        format_integer(w, spec, negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v),
+        format_integer(w, cv, negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v),
                        negative);
         break;
       }
@@ -246,32 +246,32 @@ int format(Writer& w, const char* fmt, va_list args) {
       case 'x':
       case 'X': {
         std::uint64_t v;
-        switch (spec.length) {
+        switch (cv.length) {
           case 'H': v = static_cast<unsigned char>(va_arg(args, unsigned)); break;
           case 'h': v = static_cast<unsigned short>(va_arg(args, unsigned)); break;
           case 'l': v = static_cast<std::uint32_t>(va_arg(args, unsigned long)); break;
           case 'q': v = va_arg(args, unsigned long long); break;
           default: v = va_arg(args, unsigned); break;
         }
-        format_integer(w, spec, v, false);
+        format_integer(w, cv, v, false);
         break;
       }
       case 'c': {
         char c = static_cast<char>(va_arg(args, int));
-        emit_field(w, spec, nullptr, 0, &c, 1);
+        emit_field(w, cv, nullptr, 0, &c, 1);
         break;
       }
       case 's':
-        format_string_arg(w, spec, va_arg(args, const char*));
+        format_string_arg(w, cv, va_arg(args, const char*));
         break;
       case 'p':
-        format_pointer(w, spec, va_arg(args, const void*));
+        format_pointer(w, cv, va_arg(args, const void*));
         break;
       case 'f':
       case 'e':
       case 'E': {
-        long double v = spec.length == 'L' ? va_arg(args, long double) : va_arg(args, double);
-        format_float(w, spec, v);
+        long double v = cv.length == 'L' ? va_arg(args, long double) : va_arg(args, double);
+        format_float(w, cv, v);
         break;
       }
       case '%':
