@@ -12,19 +12,6 @@
 namespace crt::console {
 namespace {
 
-bool write_all(int fd, const char* p, std::size_t n) {
-  while (n > 0) {
-    ssize_t w = ::write(fd, p, n);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += w;
-    n -= static_cast<std::size_t>(w);
-  }
-  return true;
-}
-
 const iconv_t no_converter = reinterpret_cast<iconv_t>(-1);
 
 iconv_t to_utf8() {
@@ -94,6 +81,20 @@ void on_fatal_signal(int sig, siginfo_t* info, void*) {
 }
 
 }  // namespace
+
+bool write_all(int fd, const void* data, std::size_t n) {
+  auto* p = static_cast<const char*>(data);
+  while (n > 0) {
+    ssize_t w = ::write(fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += w;
+    n -= static_cast<std::size_t>(w);
+  }
+  return true;
+}
 
 // Present when the program runs under a sanitizer, which ends the process on
 // its own after a report.

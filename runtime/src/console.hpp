@@ -9,6 +9,9 @@
 
 namespace crt::console {
 
+// Writes all n bytes to fd, retrying after a signal. False on a write error.
+bool write_all(int fd, const void* data, std::size_t n);
+
 // True when the locale (LC_ALL, LC_CTYPE, LANG: the first one set) names
 // UTF-8. Cached.
 bool utf8_locale();

@@ -218,28 +218,8 @@ u64 leading_digits(const Binary& v, int d, int& e) {
 
 // Writes exactly `count` digits of n into out (n < 10^count).
 void put_digits(char* out, u64 n, int count) {
-  static const char pairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  char* p = out + count;
-  while (n > 0xFFFFFFFFu) {
-    unsigned r = static_cast<unsigned>(n % 100);
-    n /= 100;
-    p -= 2;
-    p[0] = pairs[r * 2];
-    p[1] = pairs[r * 2 + 1];
-  }
-  // The rest in 32 bits, which divides faster.
-  auto m = static_cast<std::uint32_t>(n);
-  while (p - out >= 2) {
-    unsigned r = m % 100;
-    m /= 100;
-    p -= 2;
-    p[0] = pairs[r * 2];
-    p[1] = pairs[r * 2 + 1];
-  }
-  if (p > out) *--p = static_cast<char>('0' + m % 10);
+  char* first = decimal_digits(out + count, n);
+  while (first > out) *--first = '0';
 }
 
 // Digits of n (n <= 10^19): from its bit length, corrected by one compare.

@@ -147,6 +147,9 @@ class StringWriter final : public Writer {
 // Formats into w; returns the number of bytes written.
 int format(Writer& w, const char* fmt, va_list args);
 
+// Writes v in decimal just before end; returns its first digit.
+char* decimal_digits(char* end, std::uint64_t v);
+
 // The floating-point conversions (f, e, E) of a value in 80-bit precision.
 void format_float(Writer& w, const Conversion& cv, long double value);
 

@@ -15,40 +15,6 @@ namespace {
 const char lower_digits[] = "0123456789abcdef";
 const char upper_digits[] = "0123456789ABCDEF";
 
-const char digit_pairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Writes v in decimal into the end of buf; returns the first digit.
-char* decimal_digits(char* end, std::uint64_t v) {
-  char* p = end;
-  while (v > 0xFFFFFFFFu) {
-    unsigned r = static_cast<unsigned>(v % 100);
-    v /= 100;
-    p -= 2;
-    p[0] = digit_pairs[r * 2];
-    p[1] = digit_pairs[r * 2 + 1];
-  }
-  // The rest in 32 bits, which divides faster.
-  auto u = static_cast<std::uint32_t>(v);
-  while (u >= 100) {
-    unsigned r = u % 100;
-    u /= 100;
-    p -= 2;
-    p[0] = digit_pairs[r * 2];
-    p[1] = digit_pairs[r * 2 + 1];
-  }
-  if (u >= 10) {
-    p -= 2;
-    p[0] = digit_pairs[u * 2];
-    p[1] = digit_pairs[u * 2 + 1];
-  } else {
-    *--p = static_cast<char>('0' + u);
-  }
-  return p;
-}
-
 // Writes v in base 8 or 16 into the end of buf; returns the first digit.
 char* power_of_two_digits(char* end, std::uint64_t v, unsigned shift, const char* digits) {
   char* p = end;
@@ -121,6 +87,42 @@ int read_count(const char*& p) {
 }
 
 }  // namespace
+
+namespace {
+const char digit_pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+}  // namespace
+
+char* decimal_digits(char* end, std::uint64_t v) {
+  char* p = end;
+  while (v > 0xFFFFFFFFu) {
+    unsigned r = static_cast<unsigned>(v % 100);
+    v /= 100;
+    p -= 2;
+    p[0] = digit_pairs[r * 2];
+    p[1] = digit_pairs[r * 2 + 1];
+  }
+  // The rest in 32 bits, which divides faster.
+  auto u = static_cast<std::uint32_t>(v);
+  while (u >= 100) {
+    unsigned r = u % 100;
+    u /= 100;
+    p -= 2;
+    p[0] = digit_pairs[r * 2];
+    p[1] = digit_pairs[r * 2 + 1];
+  }
+  if (u >= 10) {
+    p -= 2;
+    p[0] = digit_pairs[u * 2];
+    p[1] = digit_pairs[u * 2 + 1];
+  } else {
+    *--p = static_cast<char>('0' + u);
+  }
+  return p;
+}
+
 
 void emit_padded(Writer& w, const Conversion& cv, const char* prefix, std::size_t prefix_len, const char* body,
                  std::size_t body_len, std::size_t zeros, std::size_t fill) {

@@ -35,16 +35,7 @@ FILE* open_streams = &std_in;
 
 bool write_raw(FILE* f, const unsigned char* p, std::size_t n) {
   if (f->flags & f_bridge) return console::write_cp932(f->fd, p, n);
-  while (n > 0) {
-    ssize_t w = ::write(f->fd, p, n);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += w;
-    n -= static_cast<std::size_t>(w);
-  }
-  return true;
+  return console::write_all(f->fd, p, n);
 }
 
 // Hands bytes to the host, each "\n" of a text stream as CR LF.
