@@ -40,6 +40,9 @@ using crt::feof;
 using crt::ferror;
 using crt::clearerr;
 
+// Beyond the standard: see crt/stdio.hpp.
+#define _samefile ::crt::samefile
+
 // gets reads one line into the array it is given and never past its end:
 // a line longer than the array keeps what fits, and the rest of that line
 // is dropped.

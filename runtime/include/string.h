@@ -12,3 +12,6 @@ using crt::strncpy;
 using crt::strcat;
 using crt::strncat;
 using crt::strstr;
+
+// Beyond the standard: see crt/string.hpp.
+#define _mbcut ::crt::mbcut

@@ -47,6 +47,16 @@ bool parse_mode(const char* mode, int& oflags, unsigned& flags) {
   return true;
 }
 
+// Opens the file a program names. The name is code page 932 text; the
+// host's file names are UTF-8 in a UTF-8 locale.
+int open_named(const char* path, int oflags) {
+  std::string name = console::utf8_locale() ? console::cp932_to_utf8(path) : std::string(path);
+  int fd;
+  do fd = ::open(name.c_str(), oflags | O_CLOEXEC, 0666);
+  while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
 }  // namespace
 
 FILE* fopen(const char* path, const char* mode) {
@@ -60,12 +70,7 @@ FILE* fopen(const char* path, const char* mode) {
     errno = ENOENT;
     return nullptr;
   }
-  // The name is code page 932 text; the host's file names are UTF-8 in a
-  // UTF-8 locale.
-  std::string name = console::utf8_locale() ? console::cp932_to_utf8(path) : std::string(path);
-  int fd;
-  do fd = ::open(name.c_str(), oflags | O_CLOEXEC, 0666);
-  while (fd < 0 && errno == EINTR);
+  int fd = open_named(path, oflags);
   if (fd < 0) return nullptr;
   struct stat st;
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -166,6 +171,17 @@ size_t fwrite(const void* buffer, size_t size, size_t count, FILE* stream) {
     if (took < part) break;
   }
   return static_cast<size_t>(done / size);
+}
+
+int samefile(FILE* stream, const char* name) {
+  if (!stream || !name || !*name) return 0;
+  struct stat open_one, named;
+  if (::fstat(stream->fd, &open_one) != 0) return 0;
+  int fd = open_named(name, O_PATH);  // looks the file up, opens nothing
+  if (fd < 0) return 0;
+  bool same = ::fstat(fd, &named) == 0 && named.st_dev == open_one.st_dev && named.st_ino == open_one.st_ino;
+  ::close(fd);
+  return same ? 1 : 0;
 }
 
 }  // namespace crt

@@ -2,6 +2,8 @@
 // compare as unsigned values (0 to 255).
 #include "../include/crt/string.hpp"
 
+#include "cp932.hpp"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -221,6 +223,12 @@ const char* strstr(const char* haystack, const char* needle) {
 
 char* strstr(char* haystack, const char* needle) {
   return const_cast<char*>(strstr(static_cast<const char*>(haystack), needle));
+}
+
+char* mbcut(char* s) {
+  size_t n = strlen(s);
+  s[cp932::whole_prefix(reinterpret_cast<const unsigned char*>(s), n)] = '\0';
+  return s;
 }
 
 }  // namespace crt

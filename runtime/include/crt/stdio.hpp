@@ -52,4 +52,9 @@ int feof(FILE* stream);
 int ferror(FILE* stream);
 void clearerr(FILE* stream);
 
+// Not of the standard library: 1 when `name` names an existing file that is
+// the very file open on `stream` (under any spelling, or a link to it), 0
+// otherwise. A copy asks this before it opens its destination for writing.
+int samefile(FILE* stream, const char* name);
+
 }  // namespace crt

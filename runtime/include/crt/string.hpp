@@ -12,4 +12,9 @@ char* strncat(char* dest, const char* src, size_t n);
 char* strstr(char* haystack, const char* needle);
 const char* strstr(const char* haystack, const char* needle);
 
+// Not of the standard library: where a width cut a word between the two
+// bytes of a full-width character, drops the lone first byte at its end.
+// Returns s.
+char* mbcut(char* s);
+
 }  // namespace crt
