@@ -2,21 +2,10 @@
 #include <cstring>
 
 #include "../include/crt/stdio.hpp"
+#include "cp932.hpp"
 #include "stream.hpp"
 
 namespace crt {
-
-using detail::get_byte;
-using detail::put_byte;
-
-int getchar() { return get_byte(&std_in); }
-int getc(FILE* stream) { return get_byte(stream); }
-int fgetc(FILE* stream) { return get_byte(stream); }
-
-// The low 8 bits are written: putchar(EOF) writes the byte 0xFF.
-int putchar(int c) { return put_byte(&std_out, static_cast<unsigned char>(c)); }
-int putc(int c, FILE* stream) { return put_byte(stream, static_cast<unsigned char>(c)); }
-int fputc(int c, FILE* stream) { return put_byte(stream, static_cast<unsigned char>(c)); }
 
 int ungetc(int c, FILE* stream) {
   if (c == eof) return eof;
@@ -36,7 +25,7 @@ namespace {
 // `room` of them; the rest of the line is dropped when `drop_rest` is set
 // and left unread otherwise. Returns the number of bytes stored, or -1 when
 // the data ended (or failed) before any byte.
-long read_line(FILE* f, char* out, std::size_t room, bool keep_newline, bool drop_rest) {
+long read_line(FILE* f, char* out, std::size_t room, bool keep_newline, bool drop_rest, bool* cut = nullptr) {
   if (f->rpos >= f->rend && !detail::fill(f)) return -1;
   std::size_t n = 0;
   for (;;) {
@@ -47,6 +36,7 @@ long read_line(FILE* f, char* out, std::size_t room, bool keep_newline, bool dro
     std::size_t take = body < room - n ? body : room - n;
     std::memcpy(out + n, f->rpos, take);
     n += take;
+    if (take < body && cut) *cut = true;
     if (!drop_rest && take < body) {
       f->rpos += take;  // the array is full: the rest waits for the next call
       return static_cast<long>(n);
@@ -63,9 +53,12 @@ long read_line(FILE* f, char* out, std::size_t room, bool keep_newline, bool dro
 char* gets_bounded(char* buffer, size_t size) {
   if (size == 0) return nullptr;
   unsigned errors = std_in.flags & f_err;
-  // What does not fit in the array is dropped with the rest of the line.
-  long n = read_line(&std_in, buffer, size - 1, false, true);
+  // What does not fit in the array is dropped with the rest of the line; a
+  // character that the cut would split goes with it.
+  bool cut = false;
+  long n = read_line(&std_in, buffer, size - 1, false, true, &cut);
   if (n < 0 || (!errors && (std_in.flags & f_err))) return nullptr;
+  if (cut) n = static_cast<long>(cp932::whole_prefix(reinterpret_cast<unsigned char*>(buffer), static_cast<std::size_t>(n)));
   buffer[n] = '\0';
   return buffer;
 }

@@ -9,30 +9,9 @@ namespace crt {
 // Room before a stream's buffer for bytes pushed back with ungetc.
 constexpr std::size_t unget_room = 8;
 
-// A stream is a handful of buffer pointers and flags. A byte read or written
-// on the fast path is a compare and a pointer bump; everything else (filling,
-// flushing, text-mode translation, the console bridge, switching between
-// reading and writing) is out of line.
-//
-// The buffer holds either bytes read (f_rmode: rpos..rend unread) or bytes
-// written (f_wmode: buf..wpos pending), never both; the pointer pair of the
-// other direction is then empty, so its fast path falls into the slow path,
-// which switches. Text-mode translation happens between the buffer and the
-// host: the buffer always holds the program's bytes.
-struct FILE {
-  unsigned char* rpos;  // next byte to read; rpos == rend means refill
-  unsigned char* rend;
-  unsigned char* wpos;  // next free byte; wpos == wend means flush first
-  unsigned char* wend;
-  unsigned char* buf;   // unget_room bytes before it belong to the buffer too
-  std::size_t bufsize;
-  int fd;
-  unsigned flags;
-  FILE* next;            // chain of open streams, flushed at exit
-  unsigned char* owned;  // allocation of a stream opened by fopen
-  std::size_t raw_got;   // bytes the last read of the host took into the buffer
-  std::size_t raw_len;   // of these, the bytes the buffer's data stands for (up to a Ctrl+Z)
-};
+// struct FILE itself is in the target's header, for the inline fast paths
+// of getc and putc.
+
 
 enum : unsigned {
   f_read = 1u << 0,      // opened for reading
@@ -62,12 +41,6 @@ bool write_block(FILE* f, const char* data, std::size_t n);
 // As write_block; returns how many of the n bytes the stream took.
 std::size_t write_some(FILE* f, const unsigned char* data, std::size_t n);
 
-// Slow path of a byte written to a stream.
-int put_slow(FILE* f, unsigned char c);
-
-// Slow path of a byte read: refills the buffer, returns the byte or EOF.
-int get_slow(FILE* f);
-
 // Makes the stream ready for reading (after a flush of what was written)
 // without reading anything. False on a stream not open for reading.
 bool begin_read(FILE* f);
@@ -96,18 +69,8 @@ bool settle(FILE* f);
 void link_stream(FILE* f);
 void unlink_stream(FILE* f);
 
-inline int put_byte(FILE* f, unsigned char c) {
-  if (f->wpos < f->wend) {
-    *f->wpos++ = c;
-    return c;
-  }
-  return put_slow(f, c);
-}
-
-inline int get_byte(FILE* f) {
-  if (f->rpos < f->rend) return *f->rpos++;
-  return get_slow(f);
-}
+inline int put_byte(FILE* f, unsigned char c) { return putc(c, f); }
+inline int get_byte(FILE* f) { return getc(f); }
 
 }  // namespace detail
 }  // namespace crt

@@ -15,5 +15,7 @@ CASES = [case(name=n, stdin=i, stdout=o) for n, i, o in [
     ("only the first line is read", "AB\nCD\n", told("AB", 2)),
     ("a line without a newline", "XyZ", told("XyZ", 2)),
     ("a line longer than 255 bytes keeps its first 255", "A" * 300 + "\n", told("A" * 255, 255)),
+    ("a cut that would split a character keeps one byte less", "A" * 254 + "に" + "B\n",
+     told("A" * 254, 254)),
     ("end of input at once: an empty line", "", told("", 0)),
 ]]
