@@ -6,8 +6,7 @@
 // a total loss of precision are silent.
 #include "../include/crt/math.hpp"
 
-#include <cmath>
-#include <limits>
+#include <math.h>
 
 #include "stream.hpp"
 
@@ -35,7 +34,7 @@ const char* kind_name(math_error e) {
 // output still holds in its buffer.
 void report(const char* function, math_error e) {
   char text[64];
-  std::size_t n = 0;
+  ::size_t n = 0;
   auto put = [&](const char* s) {
     for (; *s && n < sizeof text; ++s) text[n++] = *s;
   };
@@ -49,16 +48,16 @@ void report(const char* function, math_error e) {
 
 // The quiet NaN that the floating-point unit makes of an invalid operation:
 // its sign bit is set, so printf shows it as "-NAN".
-double default_nan() { return std::copysign(std::numeric_limits<double>::quiet_NaN(), -1.0); }
+double default_nan() { return -__builtin_nan(""); }
 
 // The floating-point unit reduces a trigonometric argument only below 2^63
 // in magnitude; beyond that (and at an infinity) nothing of the result is
 // left: a total loss, returned as 0.
 constexpr double reduction_limit = 0x1p63;
 
-bool total_loss(double x) { return std::fabs(x) >= reduction_limit; }
+bool total_loss(double x) { return __builtin_fabs(x) >= reduction_limit; }
 
-bool is_integer(double y) { return std::trunc(y) == y; }
+bool is_integer(double y) { return __builtin_trunc(y) == y; }
 
 }  // namespace
 
@@ -68,12 +67,12 @@ double sqrt(double x) {
     report("sqrt", math_error::domain);
     return default_nan();
   }
-  return std::sqrt(x);
+  return ::sqrt(x);
 }
 
-double sin(double x) { return total_loss(x) ? 0.0 : std::sin(x); }
-double cos(double x) { return total_loss(x) ? 0.0 : std::cos(x); }
-double tan(double x) { return total_loss(x) ? 0.0 : std::tan(x); }
+double sin(double x) { return total_loss(x) ? 0.0 : ::sin(x); }
+double cos(double x) { return total_loss(x) ? 0.0 : ::cos(x); }
+double tan(double x) { return total_loss(x) ? 0.0 : ::tan(x); }
 
 // A finite negative base with a finite exponent that is not a whole number
 // is a domain error; a zero base with a negative exponent is a singularity
@@ -81,15 +80,15 @@ double tan(double x) { return total_loss(x) ? 0.0 : std::tan(x); }
 // exponent); a result beyond the double range from finite arguments is an
 // overflow, returned as the infinity of its sign (HUGE_VAL).
 double pow(double x, double y) {
-  if (std::isnan(x) || std::isnan(y)) return std::pow(x, y);
-  if (std::isfinite(x) && x < 0 && std::isfinite(y) && !is_integer(y)) {
+  if (__builtin_isnan(x) || __builtin_isnan(y)) return ::pow(x, y);
+  if (__builtin_isfinite(x) && x < 0 && __builtin_isfinite(y) && !is_integer(y)) {
     report("pow", math_error::domain);
     return default_nan();
   }
-  double r = std::pow(x, y);
+  double r = ::pow(x, y);
   if (x == 0 && y < 0) {
     report("pow", math_error::singularity);
-  } else if (std::isinf(r) && std::isfinite(x) && std::isfinite(y)) {
+  } else if (__builtin_isinf(r) && __builtin_isfinite(x) && __builtin_isfinite(y)) {
     report("pow", math_error::overflow);
   }
   return r;

@@ -22,6 +22,9 @@
 #endif
 
 namespace crt {
+namespace detail {
+bool choose_string_scans(bool wide);
+}
 namespace {
 
 // Under the address sanitizer: reports a read of the n bytes from s that
@@ -122,19 +125,13 @@ bool has_avx2() {
   return __builtin_cpu_supports("avx2");
 }
 
-bool choose_scans(bool wide) {
-  length_scan = wide ? wide::scan_length : narrow::scan_length;
-  find_scan = wide ? wide::scan_find : narrow::scan_find;
-  return wide;
-}
-
 size_t first_length(const char* s) {
-  choose_scans(has_avx2());
+  detail::choose_string_scans(true);
   return length_scan(s);
 }
 
 const char* first_find(const char* haystack, const char* needle) {
-  choose_scans(has_avx2());
+  detail::choose_string_scans(true);
   return find_scan(haystack, needle);
 }
 #endif
@@ -142,12 +139,14 @@ const char* first_find(const char* haystack, const char* needle) {
 }  // namespace
 
 namespace detail {
-// For the unit tests: runs the string scans on 16-byte blocks (false) or on
-// the widest blocks the processor has (true). Returns whether wide blocks
-// are now in use.
-bool use_wide_string_scans(bool wide) {
+// Sets the string scans to 16-byte blocks (false) or to the widest blocks
+// the processor has (true); returns whether wide blocks are now in use.
+bool choose_string_scans(bool wide) {
 #if CRT_VECTOR_SCANS
-  return choose_scans(wide && has_avx2());
+  wide = wide && has_avx2();
+  length_scan = wide ? wide::scan_length : narrow::scan_length;
+  find_scan = wide ? wide::scan_find : narrow::scan_find;
+  return wide;
 #else
   (void)wide;
   return false;

@@ -20,9 +20,9 @@
 #include "../include/crt/string.hpp"
 #include "../include/crt/time.hpp"
 
-// Defined beside the string routines, for these tests.
+// The string routines' choice of block width.
 namespace crt::detail {
-bool use_wide_string_scans(bool wide);
+bool choose_string_scans(bool wide);
 }
 
 namespace {
@@ -31,9 +31,9 @@ namespace {
 // blocks this processor has (where that is wider).
 template <class Body>
 void with_each_block_size(Body body) {
-  crt::detail::use_wide_string_scans(false);
+  crt::detail::choose_string_scans(false);
   body();
-  if (crt::detail::use_wide_string_scans(true)) body();
+  if (crt::detail::choose_string_scans(true)) body();
 }
 
 // The first draws of this process, taken before any test can seed the
