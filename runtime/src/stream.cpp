@@ -18,6 +18,7 @@ constexpr std::size_t stdin_size = 4096;
 unsigned char stdin_store[unget_room + stdin_size];
 unsigned char stdout_store[unget_room + bufsiz];
 unsigned char stderr_store[unget_room];
+static_assert(stdin_size <= largest_buffer && bufsiz <= largest_buffer);
 }  // namespace
 
 FILE std_err{nullptr, nullptr, nullptr, nullptr, stderr_store + unget_room, 0, 2,
@@ -175,7 +176,7 @@ bool refill(FILE* f) {
 // The file offset just after the raw bytes that gave the first `taken`
 // bytes of the read buffer (text mode: CR bytes do not count).
 long long raw_offset(FILE* f, long long start, std::size_t taken) {
-  unsigned char raw[4096];
+  unsigned char raw[largest_buffer];
   std::size_t n = f->raw_len < sizeof raw ? f->raw_len : sizeof raw;
   ssize_t got = ::pread(f->fd, raw, n, static_cast<off_t>(start));
   if (got < 0) return start + static_cast<long long>(taken);

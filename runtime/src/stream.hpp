@@ -9,6 +9,11 @@ namespace crt {
 // Room before a stream's buffer for bytes pushed back with ungetc.
 constexpr std::size_t unget_room = 8;
 
+// No stream buffer holds more than this: the host's bytes behind one
+// buffer's worth of data can be read again at once in this size (ftell in
+// text mode does so).
+constexpr std::size_t largest_buffer = 4096;
+
 // struct FILE itself is in the target's header, for the inline fast paths
 // of getc and putc.
 
