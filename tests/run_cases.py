@@ -25,6 +25,10 @@ Each case runs the program once, in a fresh empty working directory:
   status    the exit status (default 0).
   files     files to create first: name -> content (str is encoded as code
             page 932, nothing else changed; bytes are exact).
+  dirs      empty directories to create first (before `files`).
+  links     symbolic links to create after `files`: name -> target, the
+            target as the link holds it (relative to the link's directory).
+  hardlinks hard links to create after `files`: name -> existing file.
   expect_files  files the program must leave: name -> content (str as for
             stdout, bytes exact).
   absent_files  names that must not exist afterwards.
@@ -95,9 +99,15 @@ def check_regex(pattern, actual):
 def run_case(program, c):
     problems = []
     with tempfile.TemporaryDirectory() as work:
+        for name in c.get("dirs", []):
+            os.makedirs(os.path.join(work, name))
         for name, content in c.get("files", {}).items():
             with open(os.path.join(work, name), "wb") as f:
                 f.write(input_bytes(content))
+        for name, target in c.get("links", {}).items():
+            os.symlink(target, os.path.join(work, name))
+        for name, existing in c.get("hardlinks", {}).items():
+            os.link(os.path.join(work, existing), os.path.join(work, name))
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LC_ALL": "C", "TZ": "UTC"}
         for key in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
             if key in os.environ:
