@@ -63,5 +63,7 @@ CASES = [
     # The end of input ends the match: no game is played without a hand.
     case(name="no input at all", stdin="", stdout=HEAD + ASK),
     game_case("end of input in the second game", "2\n5\n", [1], [2], tail=ASK * 2),
-    game_case("end of input after a word in the third game", "3\n1\nscissors", [1, 1], [3, 1], tail=ASK * 2),
+    # once the input has ended, the prompt does not come again
+    game_case("end of input after a word in the third game", "3\n1\nscissors", [1, 1], [3, 1], tail=ASK),
+    game_case("end of input right after the second hand: no third prompt", "3\n1", [1, 1], [3, 1]),
 ]

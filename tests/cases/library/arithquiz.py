@@ -72,5 +72,8 @@ CASES = [
     case(name="a word is dropped and the same question asked again",
          stdin="seven\n7\n", check=quiz(2, 7)),
     case(name="end of input: the question without a judgement", stdin="", check=quiz(1, 0, judged=False)),
-    case(name="a word and then the end of input", stdin="x", check=quiz(2, 0, judged=False)),
+    # once the input has ended, the question is not asked again
+    case(name="a word and then the end of input", stdin="x", check=quiz(1, 0, judged=False)),
+    case(name="a word, its line end and then the end of input", stdin="x\n",
+         check=quiz(2, 0, judged=False)),
 ]

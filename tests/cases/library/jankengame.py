@@ -53,6 +53,9 @@ CASES = [
     case(name="a word is dropped and the prompt repeated", stdin="paper\n3\n", check=game(2, 3)),
     case(name="input after the hand is not read", stdin="2 3\n", check=game(1, 2)),
     case(name="no input at all: no game", stdin="", stdout=ASK),
+    # once the input has ended, the prompt does not come again
     case(name="end of input after numbers out of range and a word", stdin="5\n0\nrock",
-         stdout=ASK * 4),
+         stdout=ASK * 3),
+    case(name="a number out of range and the end of input without a line end", stdin="5",
+         stdout=ASK),
 ]
