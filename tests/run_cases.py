@@ -161,6 +161,8 @@ def run_case(program, c):
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
+    # helpers that several tables share (target_rand) live beside the tables
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "cases"))
     program, cases_file = sys.argv[1], sys.argv[2]
     scope = {"case": case, "__file__": cases_file}
     with open(cases_file, encoding="utf-8") as f:

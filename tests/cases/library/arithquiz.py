@@ -1,22 +1,11 @@
 import re
 import time
 
+from target_rand import draws
+
 QUESTION = r"(\d+) ([-+%]) (\d+) の結果は？ ＞ "
 RIGHT = "正解です。\n"
 WRONG = "不正解です。答えは(-?\\d+)です。\n"
-
-
-def draws(seed, count):
-    """rand() after srand(seed): the target's generator, one value discarded."""
-    state = (seed * 22695477 + 1) % 2**32
-    values = []
-    for _ in range(count):
-        state = (state * 22695477 + 1) % 2**32
-        values.append((state >> 16) & 0x7FFF)
-    return values
-
-
-assert draws(1, 3) == [130, 10982, 1090]
 
 
 def question(seed):

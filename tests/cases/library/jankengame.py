@@ -1,6 +1,8 @@
 import re
 import time
 
+from target_rand import draws
+
 HANDS = ["グー", "チョキ", "パー"]
 RESULTS = ["あいこ", "あなたの勝ち", "あなたの負け"]
 JUDGE = [[0, 1, 2], [2, 0, 1], [1, 2, 0]]
@@ -11,10 +13,8 @@ GAME = r"あなたは(%s)\nコンピュータは(%s)\n(%s)です。\n" % (
 
 
 def first_draw(seed):
-    """rand() % 3 after srand(seed): the target's generator, one value discarded."""
-    state = (seed * 22695477 + 1) % 2**32
-    state = (state * 22695477 + 1) % 2**32
-    return ((state >> 16) & 0x7FFF) % 3
+    """rand() % 3 after srand(seed)."""
+    return draws(seed, 1)[0] % 3
 
 
 assert first_draw(1) == 130 % 3
