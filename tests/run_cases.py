@@ -4,6 +4,7 @@
     run_cases.py PROGRAM CASES.py
 
 CASES.py defines CASES, a list of dicts (the helper `case(...)` builds one).
+It may import the helpers kept in tests/cases (target_rand: the target's rand).
 Each case runs the program once, in a fresh empty working directory:
 
   name      what the case shows (for the report)
