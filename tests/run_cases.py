@@ -4,6 +4,7 @@
     run_cases.py PROGRAM CASES.py
 
 CASES.py defines CASES, a list of dicts (the helper `case(...)` builds one).
+It may import the helpers kept in tests/cases (target_rand: the target's rand).
 Each case runs the program once, in a fresh empty working directory:
 
   name      what the case shows (for the report)
@@ -25,6 +26,10 @@ Each case runs the program once, in a fresh empty working directory:
   status    the exit status (default 0).
   files     files to create first: name -> content (str is encoded as code
             page 932, nothing else changed; bytes are exact).
+  dirs      empty directories to create first (before `files`).
+  links     symbolic links to create after `files`: name -> target, the
+            target as the link holds it (relative to the link's directory).
+  hardlinks hard links to create after `files`: name -> existing file.
   expect_files  files the program must leave: name -> content (str as for
             stdout, bytes exact).
   absent_files  names that must not exist afterwards.
@@ -95,9 +100,15 @@ def check_regex(pattern, actual):
 def run_case(program, c):
     problems = []
     with tempfile.TemporaryDirectory() as work:
+        for name in c.get("dirs", []):
+            os.makedirs(os.path.join(work, name))
         for name, content in c.get("files", {}).items():
             with open(os.path.join(work, name), "wb") as f:
                 f.write(input_bytes(content))
+        for name, target in c.get("links", {}).items():
+            os.symlink(target, os.path.join(work, name))
+        for name, existing in c.get("hardlinks", {}).items():
+            os.link(os.path.join(work, existing), os.path.join(work, name))
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LC_ALL": "C", "TZ": "UTC"}
         for key in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
             if key in os.environ:
@@ -151,6 +162,8 @@ def run_case(program, c):
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
+    # helpers that several tables share (target_rand) live beside the tables
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "cases"))
     program, cases_file = sys.argv[1], sys.argv[2]
     scope = {"case": case, "__file__": cases_file}
     with open(cases_file, encoding="utf-8") as f:
