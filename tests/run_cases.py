@@ -31,15 +31,19 @@ Each case runs the program once, in a fresh empty working directory:
   status    the exit status (default 0).
   files     files to create first: name -> content (str is encoded as code
             page 932, nothing else changed; bytes are exact). A str name is
-            the host's UTF-8 spelling; a bytes name is exact.
+            the host's UTF-8 spelling; a bytes name is exact. Directories
+            in a name are made.
   expect_files  files the program must leave: name -> content (str as for
             stdout, bytes exact). Names as for `files`.
   absent_files  names that must not exist afterwards.
   env       extra environment variables.
+  copy_to   a path in the working directory (directories are made) where a
+            copy of the program is put and run, e.g. to see a long path.
   timeout   seconds before the case counts as a hang (default 10).
 """
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -121,7 +125,9 @@ def run_case(program, c):
     problems = []
     with tempfile.TemporaryDirectory() as work:
         for name, content in c.get("files", {}).items():
-            with open(in_dir(work, name), "wb") as f:
+            path = in_dir(work, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as f:
                 f.write(input_bytes(content))
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LC_ALL": "C", "TZ": "UTC"}
         for key in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
@@ -130,6 +136,10 @@ def run_case(program, c):
         env.update(c.get("env", {}))
         args = [a if isinstance(a, bytes) else a.encode("cp932") for a in c.get("args", [])]
         merged = c.get("merged", False)
+        if "copy_to" in c:
+            copy = os.path.join(work, c["copy_to"])
+            os.makedirs(os.path.dirname(copy), exist_ok=True)
+            program = shutil.copy2(program, copy)
         out, before = output_target(c)
         try:
             proc = subprocess.run([program] + args, input=input_bytes(c.get("stdin", b"")),

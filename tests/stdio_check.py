@@ -70,6 +70,9 @@ CASES += [
          stdout="other\n"),
     case(name="a file named as it is spelt on disk, the other way",
          args=["cat", utf8("a〜b.txt")], env=UTF8, files={"a〜b.txt": "wave\r\n"}, stdout="wave\n"),
+    case(name="directories on the way are found the same way, raw bytes among them",
+         args=["cat", utf8("d～/表/e―.txt")], env=UTF8, files={b"d\xe3\x80\x9c/\x95\x5c/e\xe2\x80\x94.txt": "deep\r\n"},
+         stdout="deep\n"),
     case(name="an existing file spelt the other way is the one written",
          args=["write", utf8("a〜b.txt")], env=UTF8, files={"a〜b.txt": "old\r\n"},
          expect_files={"a〜b.txt": "new\n"}, absent_files=["a～b.txt"]),
@@ -113,4 +116,23 @@ CASES += [
          args=["return"], broken_pipe=True, status=3),
     case(name="a broken pipe with SIGPIPE ignored, after exit",
          args=["exit"], broken_pipe=True, status=4),
+]
+
+
+def whole_path_cut(text):
+    """argv[0] of a long path: cut to 255 bytes or one less, never inside a
+    two-byte character (the text would not decode at all then)."""
+    first = text.split("\n")[1]
+    if not first.startswith("argv0=/"):
+        return "no argv0 line: %r" % text
+    length = len(first[len("argv0="):].encode("cp932"))
+    return None if length in (254, 255) else "argv0 is %d bytes long" % length
+
+
+# Two paths a byte apart: in one of them byte 255 is the first of a pair.
+LONG_DIR = "あ" * 80 + "/" + "あ" * 80
+CASES += [
+    case(name="argv[0] of a long path is cut without cutting a character%s" % (shift and ", a byte on"),
+         args=["args"], env=UTF8, copy_to=shift + LONG_DIR + "/stdio_check", check=whole_path_cut)
+    for shift in ("", "x")
 ]

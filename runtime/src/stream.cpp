@@ -133,6 +133,8 @@ bool refill(FILE* f) {
     }
     f->rpos = f->rend = f->buf;
     f->raw_got = f->raw_len = 0;
+    // A terminal's line is taken whole, or the shell would read its rest.
+    static_assert(stdin_size >= console::InputBridge::line_size);
     if (f->flags & f_console) terminal::before_read(f->fd);
     long r = f->flags & f_bridge ? console::read_cp932(f->fd, f->buf, f->bufsize)
                                  : host::read(f->fd, f->buf, f->bufsize);
