@@ -126,6 +126,8 @@ bool refill(FILE* f) {
       return false;
     }
     if (f->flags & f_console) {
+      // Ctrl+Z is input from here on, before the prompt asks for any.
+      terminal::before_read(f->fd);
       // What a prompt left on the screen without a newline must be there
       // before the program waits.
       for (FILE* s = open_streams; s; s = s->next)
@@ -135,7 +137,6 @@ bool refill(FILE* f) {
     f->raw_got = f->raw_len = 0;
     // A terminal's line is taken whole, or the shell would read its rest.
     static_assert(stdin_size >= console::InputBridge::line_size);
-    if (f->flags & f_console) terminal::before_read(f->fd);
     long r = f->flags & f_bridge ? console::read_cp932(f->fd, f->buf, f->bufsize)
                                  : host::read(f->fd, f->buf, f->bufsize);
     if (r <= 0) {
