@@ -8,11 +8,15 @@ int main()
     int ret;
 
     do {
-        printf("%d + %d の答えは？\n", a, b);
-        printf("＞ ");
+        if (!feof(stdin)) {   /* no question once the input has ended */
+            printf("%d + %d の答えは？\n", a, b);
+            printf("＞ ");
+        }
         while ((ret = scanf("%d", &answer)) == 0) {   /* not a number: drop the line, ask again */
             scanf("%*[^\n]");
-            printf("＞ ");
+            if (!feof(stdin)) {
+                printf("＞ ");
+            }
         }
         if (ret == EOF) {
             return 0;   /* no answer came: nothing to praise */

@@ -8,10 +8,14 @@ int main()
 
     printf("お小遣いを%d円持っています。\n", money);
     for (i = 1; i <= 3; i++) {
-        printf("いくら使いますか？ ＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("いくら使いますか？ ＞ ");
+        }
         while ((ret = scanf("%d", &n)) == 0) {   /* not a number: drop the line, ask again */
             scanf("%*[^\n]");
-            printf("いくら使いますか？ ＞ ");
+            if (!feof(stdin)) {
+                printf("いくら使いますか？ ＞ ");
+            }
         }
         if (ret == EOF) {
             return 0;

@@ -3,13 +3,20 @@
 int main()
 {
     int array[7] = { 0 };
-    int i, temp;
+    int i, temp, ret;
 
     for (i = 0; i < 7; i++) {
-        printf("%d番目 ＞ ", i);
-        while (scanf("%d", &array[i]) == 0) {   /* not a number: drop the line, ask again */
-            scanf("%*[^\n]");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
             printf("%d番目 ＞ ", i);
+        }
+        while ((ret = scanf("%d", &array[i])) == 0) {   /* not a number: drop the line, ask again */
+            scanf("%*[^\n]");
+            if (!feof(stdin)) {
+                printf("%d番目 ＞ ", i);
+            }
+        }
+        if (ret == EOF) {
+            return 0;   /* the input ended before the seventh number: nothing to reverse */
         }
     }
 

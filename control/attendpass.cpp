@@ -8,16 +8,22 @@ int main()
     printf("授業の出席率は何％ですか。＞ ");
     while (scanf("%d", &rate) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("授業の出席率は何％ですか。＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("授業の出席率は何％ですか。＞ ");
+        }
     }
 
     if (rate < 80) {
         printf("補習です。\n");
     } else {
-        printf("点数は何点ですか。＞ ");
+        if (!feof(stdin)) {
+            printf("点数は何点ですか。＞ ");
+        }
         while (scanf("%d", &score) == 0) {
             scanf("%*[^\n]");
-            printf("点数は何点ですか。＞ ");
+            if (!feof(stdin)) {
+                printf("点数は何点ですか。＞ ");
+            }
         }
 
         if (score >= 60) {

@@ -7,10 +7,14 @@ int main()
     int ret;
 
     do {
-        printf("あなたの生まれ月を入力してください。＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("あなたの生まれ月を入力してください。＞ ");
+        }
         while ((ret = scanf("%d", &month)) == 0) {   /* not a number: drop the line, ask again */
             scanf("%*[^\n]");
-            printf("あなたの生まれ月を入力してください。＞ ");
+            if (!feof(stdin)) {
+                printf("あなたの生まれ月を入力してください。＞ ");
+            }
         }
         if (ret == EOF) {
             return 0;
@@ -56,10 +60,14 @@ int main()
             printf("入力エラーです。\n");
             break;
         }
-        printf("続けますか？(1:yes / 2:no) ＞ ");
+        if (!feof(stdin)) {
+            printf("続けますか？(1:yes / 2:no) ＞ ");
+        }
         while ((ret = scanf("%d", &answer)) == 0) {
             scanf("%*[^\n]");
-            printf("続けますか？(1:yes / 2:no) ＞ ");
+            if (!feof(stdin)) {
+                printf("続けますか？(1:yes / 2:no) ＞ ");
+            }
         }
         if (ret == EOF) {
             return 0;

@@ -12,10 +12,14 @@ int main()
     int ret;
 
     do {
-        printf("あなたの生まれ月を入力してください。＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("あなたの生まれ月を入力してください。＞ ");
+        }
         while ((ret = scanf("%d", &month)) == 0) {   /* not a number: drop the line, ask again */
             scanf("%*[^\n]");
-            printf("あなたの生まれ月を入力してください。＞ ");
+            if (!feof(stdin)) {
+                printf("あなたの生まれ月を入力してください。＞ ");
+            }
         }
         if (ret == EOF) {
             return 0;
@@ -25,10 +29,14 @@ int main()
             continue;
         }
         printf("あなたの誕生石は「%s」です。\n", birthstone[month - 1]);
-        printf("続けますか？(1:yes / 2:no) ＞ ");
+        if (!feof(stdin)) {
+            printf("続けますか？(1:yes / 2:no) ＞ ");
+        }
         while ((ret = scanf("%d", &answer)) == 0) {
             scanf("%*[^\n]");
-            printf("続けますか？(1:yes / 2:no) ＞ ");
+            if (!feof(stdin)) {
+                printf("続けますか？(1:yes / 2:no) ＞ ");
+            }
         }
         if (ret == EOF) {
             return 0;

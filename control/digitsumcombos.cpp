@@ -10,7 +10,9 @@ int main()
     printf("合計値を入力してください。 ＞ ");
     while (scanf("%d", &total) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("合計値を入力してください。 ＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("合計値を入力してください。 ＞ ");
+        }
     }
 
     for (i = 0; i <= 9; i++) {

@@ -8,19 +8,27 @@ int main()
     int q, r, ret;
 
     do {
-        printf("整数値を2個入力してください。\n");
-        printf("＞ ");
+        if (!feof(stdin)) {   /* no request once the input has ended */
+            printf("整数値を2個入力してください。\n");
+            printf("＞ ");
+        }
         while ((ret = scanf("%d", &data1)) == 0) {   /* not a number: drop the line, ask again */
             scanf("%*[^\n]");
-            printf("＞ ");
+            if (!feof(stdin)) {
+                printf("＞ ");
+            }
         }
         if (ret == EOF) {
             return 0;
         }
-        printf("＞ ");
+        if (!feof(stdin)) {
+            printf("＞ ");
+        }
         while ((ret = scanf("%d", &data2)) == 0) {
             scanf("%*[^\n]");
-            printf("＞ ");
+            if (!feof(stdin)) {
+                printf("＞ ");
+            }
         }
         if (ret == EOF) {
             return 0;
@@ -33,10 +41,14 @@ int main()
         q = (data2 == -1) ? -data1 : data1 / data2;
         r = (data2 == -1) ? 0 : data1 % data2;
         printf("%d ÷ %d ＝ %d 余り %d\n", data1, data2, q, r);
-        printf("続けますか？（1:yes 2:no）＞ ");
+        if (!feof(stdin)) {
+            printf("続けますか？（1:yes 2:no）＞ ");
+        }
         while ((ret = scanf("%d", &answer)) == 0) {
             scanf("%*[^\n]");
-            printf("続けますか？（1:yes 2:no）＞ ");
+            if (!feof(stdin)) {
+                printf("続けますか？（1:yes 2:no）＞ ");
+            }
         }
         if (ret == EOF) {
             return 0;

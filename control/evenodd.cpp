@@ -7,7 +7,9 @@ int main()
     printf("整数値を入力してください。＞ ");
     while (scanf("%d", &num) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("整数値を入力してください。＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("整数値を入力してください。＞ ");
+        }
     }
 
     if (num % 2 == 0) {

@@ -7,7 +7,9 @@ int main()
     printf("あなたの成績（1～5）を入力してください。＞ ");
     while (scanf("%d", &grade) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("あなたの成績（1～5）を入力してください。＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("あなたの成績（1～5）を入力してください。＞ ");
+        }
     }
 
     switch (grade) {

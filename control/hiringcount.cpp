@@ -8,12 +8,18 @@ int main()
     printf("性別を入力してください。（1：男　2：女）＞ ");
     while (scanf("%d", &sex) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("性別を入力してください。（1：男　2：女）＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("性別を入力してください。（1：男　2：女）＞ ");
+        }
     }
-    printf("学歴を入力してください。（1：高卒　2：専門卒　3：大卒以上）＞ ");
+    if (!feof(stdin)) {
+        printf("学歴を入力してください。（1：高卒　2：専門卒　3：大卒以上）＞ ");
+    }
     while (scanf("%d", &education) == 0) {
         scanf("%*[^\n]");
-        printf("学歴を入力してください。（1：高卒　2：専門卒　3：大卒以上）＞ ");
+        if (!feof(stdin)) {
+            printf("学歴を入力してください。（1：高卒　2：専門卒　3：大卒以上）＞ ");
+        }
     }
 
     if (sex == 1) {

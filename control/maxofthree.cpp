@@ -10,17 +10,27 @@ int main()
     printf("＞ ");
     while (scanf("%d", &num1) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("＞ ");
+        }
+    }
+    if (!feof(stdin)) {
         printf("＞ ");
     }
-    printf("＞ ");
     while (scanf("%d", &num2) == 0) {
         scanf("%*[^\n]");
+        if (!feof(stdin)) {
+            printf("＞ ");
+        }
+    }
+    if (!feof(stdin)) {
         printf("＞ ");
     }
-    printf("＞ ");
     while (scanf("%d", &num3) == 0) {
         scanf("%*[^\n]");
-        printf("＞ ");
+        if (!feof(stdin)) {
+            printf("＞ ");
+        }
     }
 
     if (num1 >= num2 && num1 >= num3) {

@@ -7,10 +7,14 @@ int main()
 
     printf("数当てゲームです。\n");
     for (i = 1; i <= 5; i++) {
-        printf("1～10の整数値を入力してください。＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("1～10の整数値を入力してください。＞ ");
+        }
         while ((ret = scanf("%d", &n)) == 0) {   /* not a number: drop the line, ask again */
             scanf("%*[^\n]");
-            printf("1～10の整数値を入力してください。＞ ");
+            if (!feof(stdin)) {
+                printf("1～10の整数値を入力してください。＞ ");
+            }
         }
         if (ret == EOF) {
             return 0;   /* the game was given up: no result */

@@ -8,16 +8,24 @@ int main()
     printf("計算方法（+、-、*、/）を入力してください。＞ ");
     scanf("%c", &op);
 
-    printf("整数値を2個入力してください。\n");
-    printf("＞ ");
-    while (scanf("%d", &a) == 0) {   /* an operand that is not a number: drop the line, ask again */
-        scanf("%*[^\n]");
+    if (!feof(stdin)) {   /* no request once the input has ended */
+        printf("整数値を2個入力してください。\n");
         printf("＞ ");
     }
-    printf("＞ ");
+    while (scanf("%d", &a) == 0) {   /* an operand that is not a number: drop the line, ask again */
+        scanf("%*[^\n]");
+        if (!feof(stdin)) {
+            printf("＞ ");
+        }
+    }
+    if (!feof(stdin)) {
+        printf("＞ ");
+    }
     while (scanf("%d", &b) == 0) {
         scanf("%*[^\n]");
-        printf("＞ ");
+        if (!feof(stdin)) {
+            printf("＞ ");
+        }
     }
 
     switch (op) {

@@ -8,12 +8,18 @@ int main()
     printf("開始 ＞ ");
     while (scanf("%d", &start) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("開始 ＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("開始 ＞ ");
+        }
     }
-    printf("終了 ＞ ");
+    if (!feof(stdin)) {
+        printf("終了 ＞ ");
+    }
     while (scanf("%d", &end) == 0) {
         scanf("%*[^\n]");
-        printf("終了 ＞ ");
+        if (!feof(stdin)) {
+            printf("終了 ＞ ");
+        }
     }
 
     sum = 0;

@@ -9,12 +9,18 @@ int main()
     printf("身長を入力してください。＞ ");
     while (scanf("%lf", &height) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("身長を入力してください。＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("身長を入力してください。＞ ");
+        }
     }
-    printf("体重を入力してください。＞ ");
+    if (!feof(stdin)) {
+        printf("体重を入力してください。＞ ");
+    }
     while (scanf("%lf", &weight) == 0) {
         scanf("%*[^\n]");
-        printf("体重を入力してください。＞ ");
+        if (!feof(stdin)) {
+            printf("体重を入力してください。＞ ");
+        }
     }
 
     /* evaluated in extended precision, rounded once where it is stored */

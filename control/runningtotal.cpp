@@ -10,16 +10,22 @@ int main()
     printf("＞ ");
     while ((ret = scanf("%d", &number)) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("＞ ");
+        }
     }
     /* the end of input ends the totals as a negative number does */
     while (ret == 1 && number >= 0) {
         total = total + number;
         printf("合計 = %d\n", total);
-        printf("＞ ");
+        if (!feof(stdin)) {
+            printf("＞ ");
+        }
         while ((ret = scanf("%d", &number)) == 0) {
             scanf("%*[^\n]");
-            printf("＞ ");
+            if (!feof(stdin)) {
+                printf("＞ ");
+            }
         }
     }
     return 0;

@@ -7,7 +7,9 @@ int main()
     printf("4月1日時点の満年齢を入力してください。＞ ");
     while (scanf("%d", &age) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("4月1日時点の満年齢を入力してください。＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("4月1日時点の満年齢を入力してください。＞ ");
+        }
     }
 
     switch (age) {

@@ -7,7 +7,9 @@ int main()
     printf("点数を入力してください。＞ ");
     while (scanf("%d", &score) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("点数を入力してください。＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("点数を入力してください。＞ ");
+        }
     }
 
     if (score >= 60 && score <= 100) {

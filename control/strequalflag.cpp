@@ -10,7 +10,9 @@ int main()
     printf("同じ長さの文字列を2つ入力してください。\n");
     printf("＞ ");
     scanf("%99s", str1);
-    printf("＞ ");
+    if (!feof(stdin)) {   /* no prompt once the input has ended */
+        printf("＞ ");
+    }
     scanf("%99s", str2);
     i = 0;
     while (str1[i] != '\0') {

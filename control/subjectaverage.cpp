@@ -7,10 +7,14 @@ int main()
 
     printf("科目を入力してください。（k:国語 s:数学）＞ ");
     scanf("%c", &subject);
-    printf("点数を入力してください。 ＞ ");
+    if (!feof(stdin)) {   /* no prompt once the input has ended */
+        printf("点数を入力してください。 ＞ ");
+    }
     while (scanf("%d", &score) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("点数を入力してください。 ＞ ");
+        if (!feof(stdin)) {
+            printf("点数を入力してください。 ＞ ");
+        }
     }
 
     if (subject == 'k') {

@@ -7,10 +7,14 @@ int main()
     int ret;
 
     do {
-        printf("整数値を入力 ＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("整数値を入力 ＞ ");
+        }
         while ((ret = scanf("%d", &n)) == 0) {   /* not a number: drop the line, ask again */
             scanf("%*[^\n]");
-            printf("整数値を入力 ＞ ");
+            if (!feof(stdin)) {
+                printf("整数値を入力 ＞ ");
+            }
         }
         if (ret == EOF) {
             return 0;

@@ -8,10 +8,14 @@ int main()
 
     printf("整数値を10個入力してください。（途中終了条件：-1）\n");
     for (i = 1; i <= 10; i++) {
-        printf("＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("＞ ");
+        }
         while ((ret = scanf("%d", &n)) == 0) {   /* not a number: drop the line, ask again */
             scanf("%*[^\n]");
-            printf("＞ ");
+            if (!feof(stdin)) {
+                printf("＞ ");
+            }
         }
         if (ret == EOF || n == -1) {   /* the end of input ends the list as -1 does */
             break;

@@ -7,10 +7,14 @@ int main()
     int i, ret;
 
     for (i = 1; i <= 3; i++) {
-        printf("正の数値を入力してください。 ＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("正の数値を入力してください。 ＞ ");
+        }
         while ((ret = scanf("%d", &n)) == 0) {   /* not a number: drop the line, ask again */
             scanf("%*[^\n]");
-            printf("正の数値を入力してください。 ＞ ");
+            if (!feof(stdin)) {
+                printf("正の数値を入力してください。 ＞ ");
+            }
         }
         if (ret == EOF) {
             return 0;

@@ -8,10 +8,14 @@ int main()
     data1 = 0;
     data2 = 0;
     while (data1 == data2) {
-        printf("数字を2つ入力してください。＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("数字を2つ入力してください。＞ ");
+        }
         while ((ret = scanf("%d%d", &data1, &data2)) != EOF && ret != 2) {
             scanf("%*[^\n]");   /* not two numbers: drop the line, ask again */
-            printf("数字を2つ入力してください。＞ ");
+            if (!feof(stdin)) {
+                printf("数字を2つ入力してください。＞ ");
+            }
         }
         if (ret == EOF) {
             return 0;

@@ -21,7 +21,9 @@ int main()
         } else {
             /* an incomplete set: drop the line, ask again */
             scanf("%*[^\n]");
-            printf("氏名 身長 体重を入力してください。（終了条件：Ctrl+Z）\n");
+            if (!feof(stdin)) {   /* no request once the input has ended */
+                printf("氏名 身長 体重を入力してください。（終了条件：Ctrl+Z）\n");
+            }
         }
     }
 

@@ -1,5 +1,4 @@
 #include <stdio.h>
-#include <string.h>
 
 int main()
 {
@@ -12,7 +11,9 @@ int main()
 
     printf("コピー元ファイル = ");
     scanf("%39s", fname1);
-    printf("コピー先ファイル = ");
+    if (!feof(stdin)) {   /* no prompt once the input has ended */
+        printf("コピー先ファイル = ");
+    }
     scanf("%39s", fname2);
 
     fp1 = fopen(fname1, "r");
@@ -20,8 +21,9 @@ int main()
         printf("Input file open error.\n");
         return 1;
     }
-    /* opening the source itself with "w" would empty it before it is read */
-    if (strcmp(fname1, fname2) == 0) {
+    /* opening the source itself with "w" would empty it before it is read,
+       under any spelling of its name or through a link to it */
+    if (_samefile(fp1, fname2)) {
         printf("Input and output file are the same.\n");
         fclose(fp1);
         return 1;

@@ -13,6 +13,12 @@ int main()
         printf("Input file open error.\n");
         return 1;
     }
+    /* a green.txt that is a link to color.txt would be emptied before it is read */
+    if (_samefile(fp1, "green.txt")) {
+        printf("Input and output file are the same.\n");
+        fclose(fp1);
+        return 1;
+    }
     fp2 = fopen("green.txt", "w");
     if (fp2 == NULL) {
         printf("Output file open error.\n");

@@ -22,12 +22,18 @@ int main()
     printf("＞ ");
     while (scanf("%d", &a) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("＞ ");
+        }
+    }
+    if (!feof(stdin)) {
         printf("＞ ");
     }
-    printf("＞ ");
     while (scanf("%d", &b) == 0) {   /* the same for the second number */
         scanf("%*[^\n]");
-        printf("＞ ");
+        if (!feof(stdin)) {
+            printf("＞ ");
+        }
     }
 
     arith_four(a, b, results);

@@ -19,7 +19,9 @@ int main()
     printf("西暦を入力してください。＞ ");
     while (scanf("%d", &year) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("西暦を入力してください。＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("西暦を入力してください。＞ ");
+        }
     }
 
     if (is_leap_year(year) == 1) {

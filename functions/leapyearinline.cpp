@@ -7,7 +7,9 @@ int main()
     printf("西暦を入力してください。＞ ");
     while (scanf("%d", &year) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("西暦を入力してください。＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("西暦を入力してください。＞ ");
+        }
     }
 
     if ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0) {

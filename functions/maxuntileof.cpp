@@ -24,7 +24,9 @@ int main()
         } else {
             scanf("%*[^\n]");   /* not a number: drop the line, ask again */
         }
-        printf("＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("＞ ");
+        }
     }
     printf("最大値は%dです。\n", max);
     return 0;

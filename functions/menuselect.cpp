@@ -7,6 +7,9 @@ int select_menu()
     int ret;
 
     do {
+        if (feof(stdin)) {
+            return 0;   /* the input has ended: no menu again */
+        }
         printf("メニューを選択してください。\n");
         printf("*** メニュー ***\n");
         printf("1．日替わり定食\n");

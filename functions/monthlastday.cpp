@@ -32,12 +32,18 @@ int main()
     printf("西暦を入力してください。＞ ");
     while (scanf("%d", &year) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("西暦を入力してください。＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("西暦を入力してください。＞ ");
+        }
     }
-    printf("月を入力してください。＞ ");
+    if (!feof(stdin)) {
+        printf("月を入力してください。＞ ");
+    }
     while (scanf("%d", &month) == 0) {
         scanf("%*[^\n]");
-        printf("月を入力してください。＞ ");
+        if (!feof(stdin)) {
+            printf("月を入力してください。＞ ");
+        }
     }
 
     printf("%d年%d月の最終日は%d日です。\n", year, month, last_day_of_month(year, month));

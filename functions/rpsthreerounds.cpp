@@ -10,7 +10,9 @@ int player_hand()
     int ret;
 
     do {
-        printf("じゃん、けん、ぽん！(1:グー 2:チョキ 3:パー) ＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("じゃん、けん、ぽん！(1:グー 2:チョキ 3:パー) ＞ ");
+        }
         ret = scanf("%d", &hand);
         if (ret == EOF) {
             return -1;   /* the match was given up */

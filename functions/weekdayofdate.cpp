@@ -29,17 +29,27 @@ int main()
     printf("西暦を入力してください。＞ ");
     while (scanf("%d", &year) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("西暦を入力してください。＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("西暦を入力してください。＞ ");
+        }
     }
-    printf("月を入力してください。＞ ");
-    while (scanf("%d", &month) == 0) {
-        scanf("%*[^\n]");
+    if (!feof(stdin)) {
         printf("月を入力してください。＞ ");
     }
-    printf("日を入力してください。＞ ");
+    while (scanf("%d", &month) == 0) {
+        scanf("%*[^\n]");
+        if (!feof(stdin)) {
+            printf("月を入力してください。＞ ");
+        }
+    }
+    if (!feof(stdin)) {
+        printf("日を入力してください。＞ ");
+    }
     while (scanf("%d", &day) == 0) {
         scanf("%*[^\n]");
-        printf("日を入力してください。＞ ");
+        if (!feof(stdin)) {
+            printf("日を入力してください。＞ ");
+        }
     }
 
     w = day_of_week(year, month, day);

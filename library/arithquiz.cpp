@@ -37,6 +37,9 @@ int main()
         ret = scanf("%d", &input);
         if (ret == 0) {
             scanf("%*[^\n]");   /* not a number: drop the line, ask again */
+            if (feof(stdin)) {
+                return 0;   /* the input has ended: no question again, nothing to judge */
+            }
         }
     } while (ret == 0);
     if (ret == EOF) {

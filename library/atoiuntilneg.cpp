@@ -8,7 +8,9 @@ int main()
 
     printf("整数値を入力してください。（終了条件：負の値）\n");
     do {
-        printf("＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("＞ ");
+        }
         if (scanf("%19s", str) == EOF) {
             break;   /* the end of input ends the list as a negative value does */
         }

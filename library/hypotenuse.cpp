@@ -10,12 +10,18 @@ int main()
     printf("辺a ＞ ");
     while (scanf("%lf", &a) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("辺a ＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("辺a ＞ ");
+        }
     }
-    printf("辺b ＞ ");
+    if (!feof(stdin)) {
+        printf("辺b ＞ ");
+    }
     while (scanf("%lf", &b) == 0) {
         scanf("%*[^\n]");
-        printf("辺b ＞ ");
+        if (!feof(stdin)) {
+            printf("辺b ＞ ");
+        }
     }
 
     c = sqrt((long double)a * a + (long double)b * b);

@@ -17,7 +17,9 @@ int main()
 
     srand(time(NULL));
     do {
-        printf("じゃん、けん、ぽん！(1:グー 2:チョキ 3:パー) ＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("じゃん、けん、ぽん！(1:グー 2:チョキ 3:パー) ＞ ");
+        }
         ret = scanf("%d", &player);
         if (ret == EOF) {
             return 0;   /* the game was given up: no hands, no result */

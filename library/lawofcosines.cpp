@@ -11,17 +11,27 @@ int main()
     printf("辺b ＞ ");
     while (scanf("%lf", &b) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("辺b ＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("辺b ＞ ");
+        }
     }
-    printf("辺c ＞ ");
-    while (scanf("%lf", &c) == 0) {
-        scanf("%*[^\n]");
+    if (!feof(stdin)) {
         printf("辺c ＞ ");
     }
-    printf("角度A ＞ ");
+    while (scanf("%lf", &c) == 0) {
+        scanf("%*[^\n]");
+        if (!feof(stdin)) {
+            printf("辺c ＞ ");
+        }
+    }
+    if (!feof(stdin)) {
+        printf("角度A ＞ ");
+    }
     while (scanf("%lf", &angle) == 0) {
         scanf("%*[^\n]");
-        printf("角度A ＞ ");
+        if (!feof(stdin)) {
+            printf("角度A ＞ ");
+        }
     }
 
     cosine = cos((long double)angle * 3.14159 / 180);

@@ -9,8 +9,12 @@ int main()
 
     i = 1;
     do {
-        printf("文字列を入力してください。＞ ");
-        scanf("%99s", str2);
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("文字列を入力してください。＞ ");
+        }
+        if (scanf("%99s", str2) == EOF) {
+            return 0;   /* the input ended before the fifth word: no largest to tell */
+        }
         if (strcmp(str1, str2) < 0) {
             strcpy(str1, str2);
         }

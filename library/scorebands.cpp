@@ -10,7 +10,9 @@ int main()
 
     printf("点数を入力してください。（終了条件：\"end\"）\n");
     while (1) {
-        printf("＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("＞ ");
+        }
         if (scanf("%19s", str) == EOF) {
             break;   /* the end of input ends the list as "end" does */
         }

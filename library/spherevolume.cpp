@@ -9,7 +9,9 @@ int main()
     printf("半径を入力してください。＞ ");
     while (scanf("%lf", &radius) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("半径を入力してください。＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("半径を入力してください。＞ ");
+        }
     }
 
     volume = 4.0 / 3.0 * 3.14159 * (long double)pow(radius, 3.0);

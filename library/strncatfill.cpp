@@ -7,7 +7,9 @@ int main()
     char str2[21] = "";
 
     while (strlen(str1) < 20) {
-        printf("文字列を入力してください。＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("文字列を入力してください。＞ ");
+        }
         if (scanf("%20s", str2) == EOF) {   /* the end of input ends the program */
             return 0;
         }

@@ -9,10 +9,14 @@ int main()
 
     printf("文字列を入力してください。＞ ");
     scanf("%99s", str1);
-    printf("コピー文字数を入力してください。＞ ");
+    if (!feof(stdin)) {   /* no prompt once the input has ended */
+        printf("コピー文字数を入力してください。＞ ");
+    }
     while (scanf("%d", &count) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("コピー文字数を入力してください。＞ ");
+        if (!feof(stdin)) {
+            printf("コピー文字数を入力してください。＞ ");
+        }
     }
     /* a negative count, taken as a size, is more than 20 too */
     if (count >= 20 || count < 0) {

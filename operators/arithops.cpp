@@ -9,12 +9,18 @@ int main()
     printf("＞ ");
     while (scanf("%d", &a) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("＞ ");
+        }
+    }
+    if (!feof(stdin)) {
         printf("＞ ");
     }
-    printf("＞ ");
     while (scanf("%d", &b) == 0) {
         scanf("%*[^\n]");
-        printf("＞ ");
+        if (!feof(stdin)) {
+            printf("＞ ");
+        }
     }
 
     printf("加算の結果 = %d\n", a + b);

@@ -12,17 +12,27 @@ int main()
     printf("早朝は何時間働きましたか。＞ ");
     while (scanf("%d", &e) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("早朝は何時間働きましたか。＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("早朝は何時間働きましたか。＞ ");
+        }
     }
-    printf("昼間は何時間働きましたか。＞ ");
-    while (scanf("%d", &d) == 0) {
-        scanf("%*[^\n]");
+    if (!feof(stdin)) {
         printf("昼間は何時間働きましたか。＞ ");
     }
-    printf("深夜は何時間働きましたか。＞ ");
+    while (scanf("%d", &d) == 0) {
+        scanf("%*[^\n]");
+        if (!feof(stdin)) {
+            printf("昼間は何時間働きましたか。＞ ");
+        }
+    }
+    if (!feof(stdin)) {
+        printf("深夜は何時間働きましたか。＞ ");
+    }
     while (scanf("%d", &n) == 0) {
         scanf("%*[^\n]");
-        printf("深夜は何時間働きましたか。＞ ");
+        if (!feof(stdin)) {
+            printf("深夜は何時間働きましたか。＞ ");
+        }
     }
 
     sum = e * 1200 + d * 900 + n * 1500;

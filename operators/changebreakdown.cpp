@@ -9,12 +9,18 @@ int main()
     printf("何円の買い物をしましたか。＞ ");
     while (scanf("%d", &price) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("何円の買い物をしましたか。＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("何円の買い物をしましたか。＞ ");
+        }
     }
-    printf("何円出しましたか。＞ ");
+    if (!feof(stdin)) {
+        printf("何円出しましたか。＞ ");
+    }
     while (scanf("%d", &paid) == 0) {
         scanf("%*[^\n]");
-        printf("何円出しましたか。＞ ");
+        if (!feof(stdin)) {
+            printf("何円出しましたか。＞ ");
+        }
     }
 
     printf("\n【お釣りの枚数】\n");

@@ -14,32 +14,54 @@ int main()
     printf("a ＞ ");
     while (scanf("%d", &a) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("a ＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("a ＞ ");
+        }
     }
-    printf("b ＞ ");
-    while (scanf("%d", &b) == 0) {
-        scanf("%*[^\n]");
+    if (!feof(stdin)) {
         printf("b ＞ ");
     }
-    printf("c ＞ ");
-    while (scanf("%d", &c) == 0) {
+    while (scanf("%d", &b) == 0) {
         scanf("%*[^\n]");
+        if (!feof(stdin)) {
+            printf("b ＞ ");
+        }
+    }
+    if (!feof(stdin)) {
         printf("c ＞ ");
     }
-    printf("d ＞ ");
-    while (scanf("%d", &d) == 0) {
+    while (scanf("%d", &c) == 0) {
         scanf("%*[^\n]");
+        if (!feof(stdin)) {
+            printf("c ＞ ");
+        }
+    }
+    if (!feof(stdin)) {
         printf("d ＞ ");
     }
-    printf("e ＞ ");
-    while (scanf("%d", &e) == 0) {
+    while (scanf("%d", &d) == 0) {
         scanf("%*[^\n]");
+        if (!feof(stdin)) {
+            printf("d ＞ ");
+        }
+    }
+    if (!feof(stdin)) {
         printf("e ＞ ");
     }
-    printf("f ＞ ");
+    while (scanf("%d", &e) == 0) {
+        scanf("%*[^\n]");
+        if (!feof(stdin)) {
+            printf("e ＞ ");
+        }
+    }
+    if (!feof(stdin)) {
+        printf("f ＞ ");
+    }
     while (scanf("%d", &f) == 0) {
         scanf("%*[^\n]");
-        printf("f ＞ ");
+        if (!feof(stdin)) {
+            printf("f ＞ ");
+        }
     }
 
     /* divided in extended precision, rounded to double where stored;

@@ -9,12 +9,18 @@ int main()
     printf("a ＞ ");
     while (scanf("%d", &a) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("a ＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("a ＞ ");
+        }
     }
-    printf("b ＞ ");
+    if (!feof(stdin)) {
+        printf("b ＞ ");
+    }
     while (scanf("%d", &b) == 0) {
         scanf("%*[^\n]");
-        printf("b ＞ ");
+        if (!feof(stdin)) {
+            printf("b ＞ ");
+        }
     }
 
     printf("a >  b の演算結果は %d です。\n", a > b);

@@ -12,12 +12,18 @@ int main()
     printf("身長を入力してください。＞ ");
     while (scanf("%d", &height) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("身長を入力してください。＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("身長を入力してください。＞ ");
+        }
     }
-    printf("体重を入力してください。＞ ");
+    if (!feof(stdin)) {
+        printf("体重を入力してください。＞ ");
+    }
     while (scanf("%d", &weight) == 0) {
         scanf("%*[^\n]");
-        printf("体重を入力してください。＞ ");
+        if (!feof(stdin)) {
+            printf("体重を入力してください。＞ ");
+        }
     }
 
     cube = height * height * height;

@@ -26,7 +26,9 @@ int main()
     printf("探索する社員番号を入力してください。＞ ");
     while (scanf("%d", &key) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("探索する社員番号を入力してください。＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("探索する社員番号を入力してください。＞ ");
+        }
     }
 
     low = 0;

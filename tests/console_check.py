@@ -13,6 +13,7 @@ import select
 import signal
 import subprocess
 import sys
+import tempfile
 import termios
 import time
 
@@ -67,7 +68,34 @@ class Terminal:
         return self.screen
 
     def type(self, data):
-        os.write(self.master, data)
+        # The screen is read meanwhile: the echo of a long line fills it.
+        while data:
+            _, writable, _ = select.select([], [self.master], [], 5)
+            if not writable:
+                raise AssertionError("the terminal takes no more input")
+            data = data[os.write(self.master, data[:512]):]
+            self.drain()
+
+    def drain(self):
+        while select.select([self.master], [], [], 0)[0]:
+            try:
+                self.screen += os.read(self.master, 4096)
+            except OSError:
+                return
+
+    def mode(self):
+        return termios.tcgetattr(self.probe)
+
+    def set_mode(self, attrs):
+        termios.tcsetattr(self.probe, termios.TCSANOW, attrs)
+
+    def wait_for(self, condition, what, timeout=5):
+        end = time.time() + timeout
+        while not condition():
+            if time.time() > end:
+                raise AssertionError("waited for %s" % what)
+            self.drain()
+            time.sleep(0.02)
 
     def finish(self, timeout=30):
         # The screen is read all the while: a program whose output fills the
@@ -190,6 +218,95 @@ def crash_restores_the_terminal(program, mode="crash"):
         t.close()
 
 
+def long_line_is_taken_whole(program, env):
+    # What the program leaves of a line, the shell after it would read.
+    script = '"$0" number; IFS= read -r rest; printf "rest=[%s]\\n" "$rest"'
+    t = Terminal("/bin/sh", ["-c", script, program], env)
+    try:
+        t.read_until("点数＞ ".encode("utf-8" if env is UTF8 else "cp932"))
+        t.type(b"80" + b" " * 4000 + b"echo LEAKED\n")
+        t.read_until(b"n=1 80\n")
+        t.type(b"after\n")
+        check(t.finish() == 0, "exit status")
+        screen = lines(t.screen)
+        check(b"rest=[after]\n" in screen, "the rest of the line was left for the shell: %r" % screen[-200:])
+    finally:
+        t.close()
+
+
+def others_changes_survive(program):
+    t = Terminal(program, ["tty"], UTF8)
+    try:
+        t.read_until(PROMPT_UTF8)
+        # A pager beside the program changes the mode while it waits.
+        attrs = t.mode()
+        attrs[3] &= ~(termios.ECHO | termios.ICRNL)
+        attrs[6][termios.VERASE] = b"\x08"
+        t.set_mode(attrs)
+        t.type(CTRL_Z + b"\n")
+        check(t.finish() == 0, "exit status")
+        after = t.mode()
+        check(not after[3] & termios.ECHO, "the echo another process turned off is on again")
+        check(after[6][termios.VERASE] == b"\x08", "the erase key another process set was undone")
+        check(t.suspend_key() == CTRL_Z, "the suspend key was not restored: %r" % t.suspend_key())
+    finally:
+        t.close()
+
+
+def a_program_that_never_reads_leaves_the_terminal(program):
+    with tempfile.TemporaryDirectory() as work:
+        fifo = os.path.join(work, "data")
+        os.mkfifo(fifo)
+        t = Terminal(program, ["wait", fifo], UTF8)
+        try:
+            t.read_until(b"ready\n")
+            check(t.suspend_key() == CTRL_Z, "the suspend key was taken by a program that reads no terminal")
+            attrs = t.mode()
+            attrs[3] &= ~termios.ECHO
+            t.set_mode(attrs)
+            with open(fifo, "wb") as f:
+                f.write(b"done\r\n")
+            check(t.finish() == 0, "exit status")
+            check(b"done\n" in lines(t.screen), "the file was not read: %r" % t.screen)
+            check(not t.mode()[3] & termios.ECHO, "the mode another process set was undone")
+        finally:
+            t.close()
+
+
+def ctrl_z_ends_input_after_stop_and_continue(program):
+    t = Terminal(program, ["tty"], UTF8)
+    try:
+        t.read_until(PROMPT_UTF8)
+        t.type(b"x\n")
+        t.read_until(b"78 \n")
+        os.kill(t.proc.pid, signal.SIGSTOP)
+        os.waitpid(t.proc.pid, os.WUNTRACED)
+        # The shell takes the terminal back while the job is stopped.
+        attrs = t.mode()
+        attrs[6][termios.VSUSP] = CTRL_Z
+        t.set_mode(attrs)
+        os.kill(t.proc.pid, signal.SIGCONT)
+        t.wait_for(lambda: t.suspend_key() == b"\x00", "the suspend key to go off again after SIGCONT")
+        t.type(CTRL_Z + b"\n")
+        check(t.finish() == 0, "exit status")
+        check(b"end" in t.screen, "Ctrl+Z did not end the input: %r" % t.screen)
+        check(t.suspend_key() == CTRL_Z, "the suspend key was not restored")
+    finally:
+        t.close()
+
+
+def yen_sign(program):
+    t = Terminal(program, ["yen"], UTF8)
+    try:
+        t.read_until("¥120 表\n".encode("utf-8"))
+        t.type("¥5\n".encode("utf-8"))
+        t.read_until("5C 35 ¥5\n".encode("utf-8"))
+        t.type(CTRL_Z + b"\n")
+        check(t.finish() == 0, "exit status")
+    finally:
+        t.close()
+
+
 CHECKS = [
     ("typed UTF-8 arrives as code page 932, output shown as UTF-8, Ctrl+Z Enter ends input",
      typed_text_and_shown_text),
@@ -199,6 +316,13 @@ CHECKS = [
     ("Ctrl+C restores the terminal", ctrl_c_restores_the_terminal),
     ("a crash restores the terminal", crash_restores_the_terminal),
     ("a stack overflow restores the terminal", lambda program: crash_restores_the_terminal(program, "overflow")),
+    ("a long line is taken whole in a UTF-8 locale", lambda program: long_line_is_taken_whole(program, UTF8)),
+    ("a long line is taken whole in another locale",
+     lambda program: long_line_is_taken_whole(program, {"LC_ALL": "C"})),
+    ("changes another process makes to the mode survive the end", others_changes_survive),
+    ("a program that never reads the terminal leaves it alone", a_program_that_never_reads_leaves_the_terminal),
+    ("Ctrl+Z ends input after a stop and continue", ctrl_z_ends_input_after_stop_and_continue),
+    ("a lone 0x5C shows as a yen sign, a typed yen sign is 0x5C", yen_sign),
 ]
 
 

@@ -12,6 +12,20 @@ static void hex(const char* text) {
     }
 }
 
+static int show_file(const char* name) {            /* 1 when it does not open */
+    FILE* fp = fopen(name, "r");
+    int c;
+    if (fp == NULL) {
+        printf("open error\n");
+        return 1;
+    }
+    while ((c = fgetc(fp)) != EOF) {
+        putchar(c);
+    }
+    fclose(fp);
+    return 0;
+}
+
 static int deep(int n) {                            /* runs out of stack first */
     volatile char pad[1024];
     pad[0] = (char)n;
@@ -92,18 +106,7 @@ int main(int argc, char* argv[])
         }
         fputs("x\n", fp);
         fclose(fp);
-        if (argc > 2) {
-            fp = fopen(argv[2], "r");
-            if (fp == NULL) {
-                printf("open error\n");
-                return 1;
-            }
-            while ((c = fgetc(fp)) != EOF) {
-                putchar(c);
-            }
-            fclose(fp);
-        }
-        return 0;
+        return argc > 2 ? show_file(argv[2]) : 0;
     }
     if (strcmp(argv[1], "tty") == 0) {              /* a prompt, then typed lines */
         printf("入力＞ ");
@@ -118,6 +121,36 @@ int main(int argc, char* argv[])
         if (argc > 2) {
             exit(5);
         }
+        return 0;
+    }
+    if (strcmp(argv[1], "number") == 0) {          /* one number from a line, then the end */
+        printf("点数＞ ");
+        i = scanf("%d", &x);
+        printf("n=%d %d\n", i, x);
+        return 0;
+    }
+    if (strcmp(argv[1], "yen") == 0) {             /* lone 0x5C bytes, and the pair 表 */
+        printf("\\120 表\n");
+        while (gets(wide) != NULL) {
+            hex(wide);
+            printf("%s\n", wide);
+        }
+        return 0;
+    }
+    if ((strcmp(argv[1], "cat") == 0 || strcmp(argv[1], "wait") == 0) && argc > 2) {
+        if (argv[1][0] == 'w') {                    /* never reads the terminal */
+            printf("ready\n");
+        }
+        return show_file(argv[2]);
+    }
+    if (strcmp(argv[1], "write") == 0 && argc > 2) {
+        fp = fopen(argv[2], "w");
+        if (fp == NULL) {
+            printf("open error\n");
+            return 1;
+        }
+        fputs("new\n", fp);
+        fclose(fp);
         return 0;
     }
     if (strcmp(argv[1], "crash") == 0) {

@@ -51,3 +51,88 @@ CASES = [
          args=["fopen", "データ.txt".encode("utf-8")], env=UTF8, files={"データ.txt": "abc\r\nd\x1ae"},
          stdout="abc\nd", expect_files={"表.txt": "x\n"}),
 ]
+
+# The seven characters of code page 932 with two Unicode spellings in common
+# use: (the host's usual spelling, the other one).
+DOUBLED = [("～", "〜"), ("∥", "‖"), ("－", "−"), ("―", "—"), ("￠", "¢"), ("￡", "£"), ("￢", "¬")]
+USUAL = "".join(u for u, _ in DOUBLED)
+OTHER = "".join(o for _, o in DOUBLED)
+
+
+def utf8(text):
+    return text.encode("utf-8")
+
+
+CASES += [
+    # A name reaches the file it names whichever spelling the file has.
+    case(name="a file spelt the other way is read, named either way",
+         args=["cat", utf8("a" + USUAL + ".txt")], env=UTF8, files={"a" + OTHER + ".txt": "other\r\n"},
+         stdout="other\n"),
+    case(name="a file named as it is spelt on disk, the other way",
+         args=["cat", utf8("a〜b.txt")], env=UTF8, files={"a〜b.txt": "wave\r\n"}, stdout="wave\n"),
+    case(name="directories on the way are found the same way, raw bytes among them",
+         args=["cat", utf8("d～/表/e―.txt")], env=UTF8, files={b"d\xe3\x80\x9c/\x95\x5c/e\xe2\x80\x94.txt": "deep\r\n"},
+         stdout="deep\n"),
+    case(name="an existing file spelt the other way is the one written",
+         args=["write", utf8("a〜b.txt")], env=UTF8, files={"a〜b.txt": "old\r\n"},
+         expect_files={"a〜b.txt": "new\n"}, absent_files=["a～b.txt"]),
+    case(name="a new file gets the usual spelling",
+         args=["write", utf8("a" + OTHER + ".txt")], env=UTF8,
+         expect_files={"a" + USUAL + ".txt": "new\n"}, absent_files=["a" + OTHER + ".txt"]),
+    # A file whose name is the code page's own bytes.
+    case(name="a file named in code page 932 bytes opens in a UTF-8 locale",
+         args=["cat", utf8("表.txt")], env=UTF8, files={b"\x95\x5c.txt": "raw\r\n"}, stdout="raw\n"),
+    case(name="the converted name comes first",
+         args=["cat", utf8("表.txt")], env=UTF8, files={b"\x95\x5c.txt": "raw\r\n", "表.txt": "utf8\r\n"},
+         stdout="utf8\n"),
+    # A character the code page lacks arrives as '?': such a name, and any
+    # with '?' or '*', opens no file at all.
+    case(name="a name with a character the code page lacks opens no other file",
+         args=["cat", utf8("café.bin")], env=UTF8, files={"café.bin": "right", "caf?.bin": "wrong"},
+         stdout="open error\n", status=1),
+    case(name="a name with '?' is refused even where such a file exists",
+         args=["cat", "a?b"], files={"a?b": "x"}, stdout="open error\n", status=1),
+    case(name="a name with '*' is refused even where such a file exists",
+         args=["cat", "a*"], files={"a*": "x"}, stdout="open error\n", status=1),
+    case(name="a name with '*' is not created",
+         args=["write", "c*"], stdout="open error\n", status=1, absent_files=["c*"]),
+
+    # A lone 0x5C is a yen sign only on the terminal: redirected, bytes pass.
+    case(name="lone 0x5C bytes are bytes when redirected",
+         args=["yen"], env=UTF8, stdin=b"\x5c5\n", stdout=b"\x5c120 \x95\x5c\r\n5C 35 \x5c5\r\n"),
+
+    # Standard output that could not be written ends the run with status 1
+    # and says so on standard error.
+    case(name="output to a full device: status 1 and one line on standard error",
+         args=["puts"], stdout_to="/dev/full", stderr="stdout: write error\n", status=1),
+    case(name="a tail left for the end of the run that cannot be written",
+         args=["return"], stdout_to="/dev/full", stderr="stdout: write error\n", status=1,
+         expect_files={"left.txt": "kept\n"}),
+    case(name="exit with output that cannot be written",
+         args=["exit"], stdout_to="/dev/full", stderr="stdout: write error\n", status=1),
+    case(name="the error line follows what standard error held",
+         args=["blocks"], stdout_to="/dev/full", stderr="E1E2stdout: write error\n", status=1),
+    case(name="a broken pipe with SIGPIPE ignored ends quietly with main's status",
+         args=["return"], broken_pipe=True, status=3),
+    case(name="a broken pipe with SIGPIPE ignored, after exit",
+         args=["exit"], broken_pipe=True, status=4),
+]
+
+
+def whole_path_cut(text):
+    """argv[0] of a long path: cut to 255 bytes or one less, never inside a
+    two-byte character (the text would not decode at all then)."""
+    first = text.split("\n")[1]
+    if not first.startswith("argv0=/"):
+        return "no argv0 line: %r" % text
+    length = len(first[len("argv0="):].encode("cp932"))
+    return None if length in (254, 255) else "argv0 is %d bytes long" % length
+
+
+# Two paths a byte apart: in one of them byte 255 is the first of a pair.
+LONG_DIR = "あ" * 80 + "/" + "あ" * 80
+CASES += [
+    case(name="argv[0] of a long path is cut without cutting a character%s" % (shift and ", a byte on"),
+         args=["args"], env=UTF8, copy_to=shift + LONG_DIR + "/stdio_check", check=whole_path_cut)
+    for shift in ("", "x")
+]

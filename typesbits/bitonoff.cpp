@@ -24,7 +24,9 @@ int main()
     printf("ビット位置(0 ～ %d）＞ ", 31);
     while (scanf("%d", &pos) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("ビット位置(0 ～ %d）＞ ", 31);
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("ビット位置(0 ～ %d）＞ ", 31);
+        }
     }
 
     printf("ビットON  = %#x\n", bit_on(0, pos));

@@ -9,12 +9,18 @@ int main()
     printf("＞ ");
     while (scanf("%u", &x) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("＞ ");
+        }
+    }
+    if (!feof(stdin)) {
         printf("＞ ");
     }
-    printf("＞ ");
     while (scanf("%u", &y) == 0) {
         scanf("%*[^\n]");
-        printf("＞ ");
+        if (!feof(stdin)) {
+            printf("＞ ");
+        }
     }
 
     printf("%u(%#x) AND %u(%#x) = %#x\n", x, x, y, y, x & y);

@@ -10,7 +10,9 @@ int main()
     printf("配列の要素数の入力＞ ");
     while (scanf("%d", &n) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("配列の要素数の入力＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("配列の要素数の入力＞ ");
+        }
     }
 
     /* a negative count, or one whose size does not fit in 32 bits, gets no memory */

@@ -18,7 +18,9 @@ int main()
     printf("0 ～ %#x の16進数を入力してください。＞ ", 0xffffffff);
     while (scanf("%x", &value) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("0 ～ %#x の16進数を入力してください。＞ ", 0xffffffff);
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("0 ～ %#x の16進数を入力してください。＞ ", 0xffffffff);
+        }
     }
 
     print_binary(value);

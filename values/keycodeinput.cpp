@@ -9,10 +9,14 @@ int main()
     scanf("%c", &ch);
     printf("入力データを10進表示 :%d\n", ch);
 
-    printf("\nAキーとEnterキーを押してください。＞ ");
+    if (!feof(stdin)) {   /* no prompt once the input has ended */
+        printf("\nAキーとEnterキーを押してください。＞ ");
+    }
     while (scanf("%x", &num) == 0) {    /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("AキーとEnterキーを押してください。＞ ");
+        if (!feof(stdin)) {
+            printf("AキーとEnterキーを押してください。＞ ");
+        }
     }
     printf("入力データを10進表示 :%d\n", num);
     return 0;

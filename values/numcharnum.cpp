@@ -9,14 +9,22 @@ int main()
     printf("数値１＞ ");
     while (scanf("%d", &num1) == 0) {   /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
-        printf("数値１＞ ");
+        if (!feof(stdin)) {   /* no prompt once the input has ended */
+            printf("数値１＞ ");
+        }
     }
-    printf("文字＞ ");
+    if (!feof(stdin)) {
+        printf("文字＞ ");
+    }
     scanf(" %c", &ch);
-    printf("数値２＞ ");
+    if (!feof(stdin)) {
+        printf("数値２＞ ");
+    }
     while (scanf("%d", &num2) == 0) {
         scanf("%*[^\n]");
-        printf("数値２＞ ");
+        if (!feof(stdin)) {
+            printf("数値２＞ ");
+        }
     }
     printf("数値１ = %d\n", num1);
     printf("文字   = %c\n", ch);

@@ -1,13 +1,12 @@
 #include "console.hpp"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <iconv.h>
-#include <termios.h>
-#include <unistd.h>
+
+#include "cp932.hpp"
+#include "host.hpp"
 
 namespace crt::console {
 namespace {
@@ -24,8 +23,49 @@ iconv_t from_utf8() {
   return cd;
 }
 
-// Length of the well-formed UTF-8 sequence at p (n bytes available), 0 when
-// there is none there, or -1 when the n bytes are the start of one.
+// One call of iconv over the bytes at *in; false when it stopped early (errno
+// says why). The converter starts afresh each time.
+bool convert_some(iconv_t cd, const unsigned char*& in, std::size_t& left, unsigned char*& out, std::size_t& room) {
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  char* ip = const_cast<char*>(reinterpret_cast<const char*>(in));
+  char* op = reinterpret_cast<char*>(out);
+  std::size_t r = iconv(cd, &ip, &left, &op, &room);
+  in = reinterpret_cast<const unsigned char*>(ip);
+  out = reinterpret_cast<unsigned char*>(op);
+  return r != static_cast<std::size_t>(-1);
+}
+
+// True when the text at p starts with `word` (lower case), in any case.
+bool starts_with(const char* p, const char* word) {
+  for (; *word; ++p, ++word)
+    if ((*p >= 'A' && *p <= 'Z' ? *p + 32 : *p) != *word) return false;
+  return true;
+}
+
+// True when a locale's name holds "utf-8" or "utf8" in any case.
+bool names_utf8(const char* v) {
+  for (; *v; ++v)
+    if (starts_with(v, "utf-8") || starts_with(v, "utf8")) return true;
+  return false;
+}
+
+OutputBridge output_bridges[3];
+InputBridge input_bridge;
+
+}  // namespace
+
+bool utf8_locale() {
+  static const bool answer = [] {
+    const char* names[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+    for (const char* name : names) {
+      const char* v = std::getenv(name);
+      if (v && *v) return names_utf8(v);
+    }
+    return false;
+  }();
+  return answer;
+}
+
 int utf8_sequence(const unsigned char* p, std::size_t n) {
   unsigned char b = p[0];
   if (b < 0x80) return 1;
@@ -43,182 +83,96 @@ int utf8_sequence(const unsigned char* p, std::size_t n) {
   return len;
 }
 
-bool is_lead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-bool is_trail(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
-
-OutputBridge output_bridges[3];
-InputBridge input_bridge;
-
-bool have_saved = false;
-int saved_fd = -1;
-struct termios saved_mode;
-struct sigaction previous[NSIG];
-// Every signal whose default action ends the process.
-const int fatal_signals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT, SIGBUS,  SIGFPE,
-                             SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE, SIGALRM,   SIGTERM, SIGXCPU, SIGXFSZ,
-                             SIGVTALRM, SIGPROF, SIGIO, SIGPWR,  SIGSYS};
-alignas(16) char signal_stack[1 << 16];
-
-// Sets the terminal's mode even from a background process group, where
-// tcsetattr would otherwise stop the process.
-bool set_mode(int fd, const struct termios& mode) {
-  sigset_t block, old;
-  sigemptyset(&block);
-  sigaddset(&block, SIGTTOU);
-  sigprocmask(SIG_BLOCK, &block, &old);
-  bool ok = tcsetattr(fd, TCSANOW, &mode) == 0;
-  sigprocmask(SIG_SETMASK, &old, nullptr);
-  return ok;
-}
-
-void on_fatal_signal(int sig, siginfo_t* info, void*) {
-  restore_terminal();
-  sigaction(sig, &previous[sig], nullptr);
-  // A fault raised by an instruction comes again when the handler returns,
-  // now to the handling it had before; any other signal is sent again.
-  bool fault = sig == SIGSEGV || sig == SIGBUS || sig == SIGILL || sig == SIGFPE;
-  if (!(fault && info && info->si_code > 0)) raise(sig);
-}
-
-}  // namespace
-
-bool write_all(int fd, const void* data, std::size_t n) {
-  auto* p = static_cast<const char*>(data);
-  while (n > 0) {
-    ssize_t w = ::write(fd, p, n);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += w;
-    n -= static_cast<std::size_t>(w);
-  }
-  return true;
-}
-
-// Present when the program runs under a sanitizer, which ends the process on
-// its own after a report.
-extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
-
-namespace {
-void restore_at_death() { restore_terminal(); }
-}  // namespace
-
-bool utf8_locale() {
-  static const bool answer = [] {
-    const char* names[] = {"LC_ALL", "LC_CTYPE", "LANG"};
-    for (const char* name : names) {
-      const char* v = std::getenv(name);
-      if (v && *v) {
-        std::string s(v);
-        for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-        return s.find("utf-8") != std::string::npos || s.find("utf8") != std::string::npos;
-      }
-    }
-    return false;
-  }();
-  return answer;
-}
-
-std::string utf8_to_cp932(const char* text, std::size_t n, std::string* rest) {
-  std::string out;
-  out.reserve(n);
+std::size_t utf8_to_cp932(const unsigned char* text, std::size_t n, unsigned char* out, std::size_t* rest) {
+  if (rest) *rest = 0;
   iconv_t cd = from_utf8();
-  if (cd == no_converter) return std::string(text, n);
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+  if (cd == no_converter) {
+    std::memcpy(out, text, n);
+    return n;
+  }
+  unsigned char* o = out;
+  std::size_t room = n;  // a character never takes more bytes in code page 932
+  const unsigned char* p = text;
   std::size_t left = n;
-  char chunk[1024];
   while (left > 0) {
-    char* in = const_cast<char*>(reinterpret_cast<const char*>(p));
-    char* o = chunk;
-    std::size_t room = sizeof chunk;
-    std::size_t r = iconv(cd, &in, &left, &o, &room);
-    out.append(chunk, static_cast<std::size_t>(o - chunk));
-    p = reinterpret_cast<const unsigned char*>(in);
-    if (r != static_cast<std::size_t>(-1) || left == 0) break;
-    if (errno == E2BIG) continue;
+    if (convert_some(cd, p, left, o, room) || left == 0 || errno == E2BIG) break;
     int len = utf8_sequence(p, left);
     if (len < 0 && rest) {  // incomplete at the end: the rest comes later
-      rest->assign(reinterpret_cast<const char*>(p), left);
+      *rest = left;
       break;
     }
     if (len > 0) {
-      out += '?';  // a character the code page lacks
+      *o = '?';  // a character the code page lacks
     } else {
       len = 1;  // not UTF-8 (or cut short at the very end): the byte as it is
-      out += static_cast<char>(*p);
+      *o = *p;
     }
+    ++o;
+    --room;
     p += len;
     left -= static_cast<std::size_t>(len);
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
-  return out;
+  return static_cast<std::size_t>(o - out);
 }
 
-std::string argument_to_cp932(const std::string& text) {
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(text.data());
-  bool plain = true;
-  for (std::size_t i = 0; i < text.size();) {
-    int len = utf8_sequence(p + i, text.size() - i);
-    if (len <= 0) return text;
-    plain = plain && len == 1;
-    i += static_cast<std::size_t>(len);
-  }
-  return plain ? text : utf8_to_cp932(text.data(), text.size());
-}
-
-std::string cp932_to_utf8(const std::string& text) {
-  bool plain = true;
-  for (char c : text) plain = plain && static_cast<unsigned char>(c) < 0x80;
+std::size_t cp932_to_utf8(const unsigned char* text, std::size_t n, unsigned char* out) {
   iconv_t cd = to_utf8();
-  if (plain || cd == no_converter) return text;
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  std::string out(text.size() * 3 + 4, '\0');
-  char* ip = const_cast<char*>(text.data());
-  std::size_t left = text.size();
-  char* op = out.data();
-  std::size_t room = out.size();
-  if (iconv(cd, &ip, &left, &op, &room) == static_cast<std::size_t>(-1)) return text;
-  out.resize(out.size() - room);
-  return out;
+  const unsigned char* p = text;
+  std::size_t left = n;
+  unsigned char* o = out;
+  std::size_t room = 3 * n;
+  if (cd == no_converter || !convert_some(cd, p, left, o, room)) {
+    std::memcpy(out, text, n);
+    return n;
+  }
+  return static_cast<std::size_t>(o - out);
 }
 
 bool OutputBridge::write(int fd, const unsigned char* data, std::size_t n) {
-  iconv_t cd = to_utf8();
-  if (cd == no_converter) return write_all(fd, reinterpret_cast<const char*>(data), n);
-  unsigned char joined[2];
   if (pending_ >= 0 && n > 0) {
     // The lead byte kept from the last write and the first byte of this one.
-    joined[0] = static_cast<unsigned char>(pending_);
-    joined[1] = data[0];
+    unsigned char joined[2] = {static_cast<unsigned char>(pending_), data[0]};
     pending_ = -1;
-    if (!write(fd, joined, 2)) return false;
+    if (!convert(fd, joined, 2)) return false;
     ++data;
     --n;
   }
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  char chunk[2048];
-  char* ip = const_cast<char*>(reinterpret_cast<const char*>(data));
+  // A 0x5C that stands alone (not the second byte of a pair) is the yen sign.
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < n;) {
+    if (cp932::is_lead(data[i]) && i + 1 < n && cp932::is_trail(data[i + 1])) {
+      i += 2;
+    } else if (data[i] == 0x5C && to_utf8() != no_converter) {
+      if (!convert(fd, data + start, i - start) || !host::write_all(fd, "\xC2\xA5", 2)) return false;
+      start = ++i;
+    } else {
+      ++i;
+    }
+  }
+  return convert(fd, data + start, n - start);
+}
+
+bool OutputBridge::convert(int fd, const unsigned char* data, std::size_t n) {
+  iconv_t cd = to_utf8();
+  if (cd == no_converter) return host::write_all(fd, data, n);
+  unsigned char chunk[2048];
   std::size_t left = n;
   while (left > 0) {
-    char* o = chunk;
+    unsigned char* o = chunk;
     std::size_t room = sizeof chunk;
-    std::size_t r = iconv(cd, &ip, &left, &o, &room);
-    if (!write_all(fd, chunk, static_cast<std::size_t>(o - chunk))) return false;
-    if (r != static_cast<std::size_t>(-1) || left == 0) break;
+    bool whole = convert_some(cd, data, left, o, room);
+    if (!host::write_all(fd, chunk, static_cast<std::size_t>(o - chunk))) return false;
+    if (whole || left == 0) break;
     if (errno == E2BIG) continue;
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(ip);
-    if (left == 1 && is_lead(p[0])) {
-      pending_ = p[0];  // its second byte comes with the next write
+    if (left == 1 && cp932::is_lead(data[0])) {
+      pending_ = data[0];  // its second byte comes with the next write
       break;
     }
     // A byte, or a pair, that stands for no character.
-    std::size_t skip = left >= 2 && is_lead(p[0]) && is_trail(p[1]) ? 2 : 1;
-    if (!write_all(fd, "?", 1)) return false;
-    ip += skip;
+    std::size_t skip = left >= 2 && cp932::is_lead(data[0]) && cp932::is_trail(data[1]) ? 2 : 1;
+    if (!host::write_all(fd, "?", 1)) return false;
+    data += skip;
     left -= skip;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
   return true;
 }
@@ -226,33 +180,37 @@ bool OutputBridge::write(int fd, const unsigned char* data, std::size_t n) {
 bool OutputBridge::finish(int fd) {
   if (pending_ < 0) return true;
   pending_ = -1;
-  return write_all(fd, "?", 1);
+  return host::write_all(fd, "?", 1);
 }
 
 long InputBridge::read(int fd, unsigned char* buffer, std::size_t size) {
   for (;;) {
-    if (!ready_.empty()) {
-      std::size_t n = ready_.size() < size ? ready_.size() : size;
-      std::memcpy(buffer, ready_.data(), n);
-      ready_.erase(0, n);
+    if (ready_at_ < ready_len_) {
+      std::size_t n = ready_len_ - ready_at_ < size ? ready_len_ - ready_at_ : size;
+      std::memcpy(buffer, ready_ + ready_at_, n);
+      ready_at_ += n;
       return static_cast<long>(n);
     }
     if (ended_) return 0;
-    char raw[1024];
-    ssize_t r = ::read(fd, raw, sizeof raw);
-    if (r < 0 && errno == EINTR) continue;
+    // The carried bytes, then a whole line of the terminal after them.
+    unsigned char raw[sizeof carry_ + line_size];
+    std::memcpy(raw, carry_, carry_len_);
+    long r = host::read(fd, raw + carry_len_, line_size);
+    ready_at_ = 0;
     if (r <= 0) {
-      if (carry_.empty()) return static_cast<long>(r);
+      if (carry_len_ == 0) return r;
       // The input ended inside a character: its bytes pass as they are.
-      ready_.swap(carry_);
-      carry_.clear();
+      std::memcpy(ready_, carry_, carry_len_);
+      ready_len_ = carry_len_;
+      carry_len_ = 0;
       ended_ = r == 0;
       continue;
     }
-    std::string text = carry_;
-    text.append(raw, static_cast<std::size_t>(r));
-    carry_.clear();
-    ready_ = utf8_to_cp932(text.data(), text.size(), &carry_);
+    std::size_t total = carry_len_ + static_cast<std::size_t>(r);
+    std::size_t rest;
+    ready_len_ = utf8_to_cp932(raw, total, ready_, &rest);
+    std::memcpy(carry_, raw + total - rest, rest);
+    carry_len_ = rest;
   }
 }
 
@@ -269,49 +227,5 @@ void finish_output(int fd) {
 }
 
 long read_cp932(int fd, unsigned char* buffer, std::size_t size) { return input_bridge.read(fd, buffer, size); }
-
-void take_terminal(int fd) {
-  // Only the foreground job owns the terminal's keys.
-  if (tcgetpgrp(fd) != getpgrp()) return;
-  struct termios mode;
-  if (tcgetattr(fd, &mode) != 0) return;
-  // A descriptor of our own: the terminal is put back even when the
-  // program has closed its standard input.
-  int own = fcntl(fd, F_DUPFD_CLOEXEC, 10);
-  if (own < 0) return;
-  saved_mode = mode;
-  saved_fd = own;
-  mode.c_cc[VSUSP] = _POSIX_VDISABLE;
-  if (!set_mode(own, mode)) {
-    ::close(own);
-    return;
-  }
-  have_saved = true;
-  if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(restore_at_death);
-  // A crash through a stack overflow still restores the terminal.
-  stack_t alt;
-  std::memset(&alt, 0, sizeof alt);
-  alt.ss_sp = signal_stack;
-  alt.ss_size = sizeof signal_stack;
-  stack_t old_alt;
-  if (sigaltstack(nullptr, &old_alt) == 0 && (old_alt.ss_flags & SS_DISABLE)) sigaltstack(&alt, nullptr);
-  for (int sig : fatal_signals) {
-    struct sigaction old;
-    if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
-    struct sigaction action;
-    std::memset(&action, 0, sizeof action);
-    action.sa_sigaction = on_fatal_signal;
-    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
-    sigemptyset(&action.sa_mask);
-    sigaction(sig, &action, &previous[sig]);
-  }
-}
-
-void restore_terminal() {
-  if (have_saved) {
-    have_saved = false;
-    set_mode(saved_fd, saved_mode);
-  }
-}
 
 }  // namespace crt::console

@@ -5,12 +5,11 @@
 #include <cstring>
 #include <fcntl.h>
 #include <new>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "../include/crt/stdio.hpp"
-#include "console.hpp"
+#include "names.hpp"
 #include "stream.hpp"
 
 namespace crt {
@@ -47,16 +46,6 @@ bool parse_mode(const char* mode, int& oflags, unsigned& flags) {
   return true;
 }
 
-// Opens the file a program names. The name is code page 932 text; the
-// host's file names are UTF-8 in a UTF-8 locale.
-int open_named(const char* path, int oflags) {
-  std::string name = console::utf8_locale() ? console::cp932_to_utf8(path) : std::string(path);
-  int fd;
-  do fd = ::open(name.c_str(), oflags | O_CLOEXEC, 0666);
-  while (fd < 0 && errno == EINTR);
-  return fd;
-}
-
 }  // namespace
 
 FILE* fopen(const char* path, const char* mode) {
@@ -70,7 +59,7 @@ FILE* fopen(const char* path, const char* mode) {
     errno = ENOENT;
     return nullptr;
   }
-  int fd = open_named(path, oflags);
+  int fd = names::open_named(path, oflags);
   if (fd < 0) return nullptr;
   struct stat st;
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -177,7 +166,7 @@ int samefile(FILE* stream, const char* name) {
   if (!stream || !name || !*name) return 0;
   struct stat open_one, named;
   if (::fstat(stream->fd, &open_one) != 0) return 0;
-  int fd = open_named(name, O_PATH);  // looks the file up, opens nothing
+  int fd = names::open_named(name, O_PATH);  // looks the file up, opens nothing
   if (fd < 0) return 0;
   bool same = ::fstat(fd, &named) == 0 && named.st_dev == open_one.st_dev && named.st_ino == open_one.st_ino;
   ::close(fd);

@@ -1,25 +1,36 @@
 // Start-up and the end of a run, as the target's start-up code does them.
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <linux/limits.h>
-#include <string>
 #include <unistd.h>
-#include <vector>
 
 #include "console.hpp"
+#include "cp932.hpp"
+#include "host.hpp"
+#include "names.hpp"
 #include "stream.hpp"
+#include "terminal.hpp"
 
 namespace crt::detail {
 namespace {
 
-// The strings that argv points at after start-up; never freed.
-std::vector<std::string>* arguments;
-
-// argv[0] holds at most this many characters.
+// argv[0] holds at most this many bytes.
 constexpr std::size_t path_limit = 255;
 
+// At the end of a run (return from main, or exit): every stream flushed, the
+// terminal's suspend key given back. Output to standard output that could
+// not be written ends the run with status 1 and a line on standard error,
+// except a broken pipe: its reader has gone, which ends a run quietly.
 void at_exit() {
   flush_all();
-  console::restore_terminal();
+  terminal::give_back();
+  if ((std_out.flags & f_lost) && host::write_error(std_out.fd) != EPIPE) {
+    static const char message[] = "stdout: write error\n";
+    write_block(&std_err, message, sizeof message - 1);
+    flush(&std_err);
+    ::_exit(1);
+  }
 }
 
 void set_fpu_extended() {
@@ -30,27 +41,38 @@ void set_fpu_extended() {
 #endif
 }
 
-// argv[0] is the program's full path; in a UTF-8 locale every argument
-// reaches main as code page 932.
+// The copies that argv points at after start-up; never freed.
+char** arguments;
+
+// A copy of an argument as main sees it: in a UTF-8 locale as code page 932.
+// Null when memory ran out.
+char* argument(const char* text, bool translate) {
+  return translate ? names::argument_to_cp932(text) : strdup(text);
+}
+
+// argv[0] is the program's full path, cut to path_limit bytes without
+// cutting a character in two.
 void prepare_arguments(int argc, char** argv) {
   if (!argv || argc <= 0) return;
   bool translate = console::utf8_locale();
+  arguments = static_cast<char**>(std::calloc(static_cast<std::size_t>(argc), sizeof(char*)));
+  if (!arguments) return;
   char path[PATH_MAX + 1];
   ssize_t n = ::readlink("/proc/self/exe", path, PATH_MAX);
-  std::string self = n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string(argv[0]);
-  arguments = new std::vector<std::string>();
-  arguments->reserve(static_cast<std::size_t>(argc));
-  arguments->push_back(translate ? console::argument_to_cp932(self) : self);
-  if (arguments->back().size() > path_limit) arguments->back().resize(path_limit);
-  for (int i = 1; i < argc; ++i)
-    arguments->push_back(translate ? console::argument_to_cp932(argv[i]) : std::string(argv[i]));
-  for (int i = 0; i < argc; ++i) argv[i] = (*arguments)[static_cast<std::size_t>(i)].data();
+  if (n > 0) path[n] = '\0';
+  arguments[0] = argument(n > 0 ? path : argv[0], translate);
+  if (char* self = arguments[0]) {
+    if (std::strlen(self) > path_limit)
+      self[cp932::whole_prefix(reinterpret_cast<unsigned char*>(self), path_limit)] = '\0';
+    argv[0] = self;
+  }
+  for (int i = 1; i < argc && translate; ++i)
+    if ((arguments[i] = argument(argv[i], true))) argv[i] = arguments[i];
 }
 
 void start(int argc, char** argv, char**) {
   set_fpu_extended();
   prepare_arguments(argc, argv);
-  if (::isatty(0)) console::take_terminal(0);
   std::atexit(at_exit);
 }
 

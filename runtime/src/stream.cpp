@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include "console.hpp"
+#include "host.hpp"
+#include "terminal.hpp"
 
 namespace crt {
 
@@ -36,7 +38,7 @@ FILE* open_streams = &std_in;
 
 bool write_raw(FILE* f, const unsigned char* p, std::size_t n) {
   if (f->flags & f_bridge) return console::write_cp932(f->fd, p, n);
-  return console::write_all(f->fd, p, n);
+  return host::write_all(f->fd, p, n);
 }
 
 // Hands bytes to the host, each "\n" of a text stream as CR LF.
@@ -125,6 +127,8 @@ bool refill(FILE* f) {
       return false;
     }
     if (f->flags & f_console) {
+      // Ctrl+Z is input from here on, before the prompt asks for any.
+      terminal::before_read(f->fd);
       // What a prompt left on the screen without a newline must be there
       // before the program waits.
       for (FILE* s = open_streams; s; s = s->next)
@@ -132,13 +136,10 @@ bool refill(FILE* f) {
     }
     f->rpos = f->rend = f->buf;
     f->raw_got = f->raw_len = 0;
-    long r;
-    if (f->flags & f_bridge) {
-      r = console::read_cp932(f->fd, f->buf, f->bufsize);
-    } else {
-      do r = ::read(f->fd, f->buf, f->bufsize);
-      while (r < 0 && errno == EINTR);
-    }
+    // A terminal's line is taken whole, or the shell would read its rest.
+    static_assert(stdin_size >= console::InputBridge::line_size);
+    long r = f->flags & f_bridge ? console::read_cp932(f->fd, f->buf, f->bufsize)
+                                 : host::read(f->fd, f->buf, f->bufsize);
     if (r <= 0) {
       f->flags |= f_ended | f_eof;
       if (r < 0) f->flags |= f_err;

@@ -1,11 +1,13 @@
 // The console bridge between code page 932 and a UTF-8 terminal, on pipes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
 
 #include "console.hpp"
+#include "names.hpp"
 
 namespace {
 
@@ -62,7 +64,9 @@ TEST(ConsoleOutput, CodePage932ShownAsUtf8) {
   } cases[] = {
       {"\x95\x5C\x8E\xA6", "表示"},
       {"\x81\x60\x81\x84\x8F\x5C\x83\x5C", "～＞十ソ"},
-      {"\\120 ~", "\\120 ~"},
+      // A lone 0x5C is the yen sign; the second byte of a pair is not.
+      {"\\120 ~", "¥120 ~"},
+      {"\x95\x5C\\n\x82", "表¥n?"},
       {"\t\b\a\r\n", "\t\b\a\r\n"},  // control bytes pass unchanged
       {"\xB1\xDD", "ｱﾝ"},            // half-width katakana
       // Bytes that stand for no character: one '?' for a byte, or a pair.
@@ -122,12 +126,12 @@ TEST(ConsoleInput, TypedUtf8ArrivesAsCodePage932) {
 }
 
 TEST(ConsoleInput, CharacterSplitAcrossReadsAndSmallBuffers) {
-  // The host's reads take 1024 bytes at a time: あ straddles the first two.
+  // The host's reads take 4096 bytes at a time: あ straddles the first two.
   Pipe p;
-  std::string text = std::string(1023, 'a') + "あ\n";
+  std::string text = std::string(4095, 'a') + "あ\n";
   p.put(text);
   p.end();
-  EXPECT_EQ(typed(p), std::string(1023, 'a') + "\x82\xA0\n");
+  EXPECT_EQ(typed(p), std::string(4095, 'a') + "\x82\xA0\n");
 
   Pipe q;
   q.put("表示\n");
@@ -135,18 +139,46 @@ TEST(ConsoleInput, CharacterSplitAcrossReadsAndSmallBuffers) {
   EXPECT_EQ(typed(q, 1), "\x95\x5C\x8E\xA6\n");
 }
 
+TEST(ConsoleInput, AWholeTerminalLineIsTakenAtOnce) {
+  // A line of up to 4096 bytes leaves the host in one read, however little
+  // the program asks for: nothing of it is left for the next reader.
+  Pipe p;
+  std::string line = "80" + std::string(4000, ' ') + "echo LEAKED\n";
+  p.put(line);
+  InputBridge bridge;
+  unsigned char buf[16];
+  ASSERT_EQ(bridge.read(p.out(), buf, sizeof buf), 16);
+  EXPECT_EQ(p.take(), "");
+  std::string rest(reinterpret_cast<char*>(buf), 16);
+  for (long n; rest.size() < line.size() && (n = bridge.read(p.out(), buf, sizeof buf)) > 0;)
+    rest.append(reinterpret_cast<char*>(buf), static_cast<std::size_t>(n));
+  EXPECT_EQ(rest, line);
+}
+
+std::string owned(char* text) {
+  std::string s = text ? text : "(null)";
+  std::free(text);
+  return s;
+}
+
 TEST(ConsoleNames, ArgumentsAndFileNames) {
-  using crt::console::argument_to_cp932;
-  using crt::console::cp932_to_utf8;
-  EXPECT_EQ(argument_to_cp932("あ"), "\x82\xA0");
-  EXPECT_EQ(argument_to_cp932("plain-ascii"), "plain-ascii");
-  EXPECT_EQ(argument_to_cp932("é"), "?");
+  auto argument = [](const std::string& s) { return owned(crt::names::argument_to_cp932(s.c_str())); };
+  auto host = [](const std::string& s) { return owned(crt::names::host_spelling(s.c_str())); };
+  EXPECT_EQ(argument("あ"), "\x82\xA0");
+  EXPECT_EQ(argument("plain-ascii"), "plain-ascii");
+  EXPECT_EQ(argument("é"), "?");
+  // Both spellings of a doubled character give its one code; a yen sign is 0x5C.
+  EXPECT_EQ(argument("〜～―—¥"), "\x81\x60\x81\x60\x81\x5C\x81\x5C\x5C");
   // Not UTF-8: the whole argument passes unchanged.
-  EXPECT_EQ(argument_to_cp932("\xFF\x41"), "\xFF\x41");
-  EXPECT_EQ(argument_to_cp932("あ\xE3\x81"), "あ\xE3\x81");
-  EXPECT_EQ(cp932_to_utf8("\x95\x5C.txt"), "表.txt");
-  EXPECT_EQ(cp932_to_utf8("dir/a.txt"), "dir/a.txt");
-  EXPECT_EQ(cp932_to_utf8("bad\x82"), "bad\x82");
+  EXPECT_EQ(argument("\xFF\x41"), "\xFF\x41");
+  EXPECT_EQ(argument("あ\xE3\x81"), "あ\xE3\x81");
+  EXPECT_EQ(host("\x95\x5C.txt"), "表.txt");
+  EXPECT_EQ(host("\x81\x60\x81\x5C"), "～―");  // the usual spellings
+  EXPECT_EQ(host("dir/a.txt"), "dir/a.txt");
+  EXPECT_EQ(host("bad\x82"), "bad\x82");
+  std::string long_name, long_utf8;
+  for (int i = 0; i < 300; ++i) long_name += "\xB1\x82\xA0", long_utf8 += "ｱあ";
+  EXPECT_EQ(host(long_name), long_utf8);  // the most room a name takes
 }
 
 }  // namespace

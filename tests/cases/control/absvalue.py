@@ -13,4 +13,5 @@ CASES = [case(name="value %s" % s, stdin=s + "\n", stdout=P + "%sの絶対値は
     case(name="letters are dropped and the prompt comes again", stdin="abs\n-9\n",
          stdout=P + P + "-9の絶対値は9です。\n"),
     case(name="end of input reads as 0", stdin="", stdout=P + "0の絶対値は0です。\n"),
+    case(name="a word that ends the input is not asked again", stdin="abc", stdout=P + "0の絶対値は0です。\n"),
 ]

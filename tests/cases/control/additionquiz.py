@@ -12,4 +12,7 @@ CASES = [
     case(name="no input at all", stdin="", stdout=Q),
     case(name="a word that is not a number asks again for the answer",
          stdin="seven\n7530\n", stdout=Q + "＞ " + RIGHT),
+    # once the input has ended no question comes again
+    case(name="a wrong answer that ends the input", stdin="1\n2", stdout=Q * 2),
+    case(name="a last line that is not a number", stdin="1\nseven", stdout=Q * 2),
 ]

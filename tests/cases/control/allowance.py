@@ -17,4 +17,7 @@ CASES = [
     case(name="no input at all", stdin="", stdout=HEAD + ASK),
     case(name="a word that is not a number does not use up a purchase",
          stdin="lots\n1\n1\n1\n", stdout=HEAD + ASK * 4 + "お小遣いは997円余りました。\n"),
+    # once the input has ended no prompt comes; the program ends there
+    case(name="an amount that ends the input", stdin="100", stdout=HEAD + ASK),
+    case(name="a last line that is not a number", stdin="100\nlots", stdout=HEAD + ASK * 2),
 ]

@@ -17,4 +17,8 @@ CASES = [case(name="rate %s, score %s" % (r, s), stdin="%s\n%s\n" % (r, s), stdo
          stdout=P1 + P1 + P2 + P2 + PASS),
     case(name="end of input at the rate", stdin="", stdout=P1 + REMEDIAL),
     case(name="end of input at the score", stdin="90\n", stdout=P1 + P2 + RETEST),
+    # once the input has ended no prompt comes; a number not read stays 0
+    case(name="a rate that ends the input: no score prompt", stdin="90", stdout=P1 + RETEST),
+    case(name="a last line of letters at the score is not asked again", stdin="90\nabc",
+         stdout=P1 + P2 + RETEST),
 ]

@@ -27,4 +27,9 @@ CASES = [
          stdin="4294967300\n2\n", stdout=ASK + line(4) + MORE),
     case(name="words that are not numbers are dropped and asked again",
          stdin="may\n6\nyes\n2\n", stdout=ASK + ASK + line(6) + MORE + MORE),
+    # once the input has ended no prompt comes; the program ends there
+    case(name="a month that ends the input: no question", stdin="7", stdout=ASK + line(7)),
+    case(name="an answer 1 that ends the input: no month prompt", stdin="5\n1", stdout=ASK + line(5) + MORE),
+    case(name="a last line of letters at the answer", stdin="5\nyes", stdout=ASK + line(5) + MORE),
+    case(name="a last line of letters at the month", stdin="may", stdout=ASK),
 ]

@@ -29,4 +29,9 @@ CASES = [
          stdin="4294967297\n2\n", stdout=ASK + line(1) + MORE),
     case(name="words and bytes 0x80 to 0xFF are dropped and asked again",
          stdin=b"june\n6\n\x82\xcd\x82\xa2\n2\n", stdout=ASK * 2 + line(6) + MORE * 2),
+    # once the input has ended no prompt comes; the program ends there
+    case(name="a month that ends the input: no question", stdin="6", stdout=ASK + line(6)),
+    case(name="a wrong month that ends the input: no month prompt", stdin="99", stdout=ASK + ERROR),
+    case(name="a last line of letters at the answer", stdin="6\nyes", stdout=ASK + line(6) + MORE),
+    case(name="a last line of letters at the month", stdin="june", stdout=ASK),
 ]

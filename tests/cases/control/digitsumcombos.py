@@ -22,5 +22,7 @@ CASES = [
     case(name="a word is dropped and the prompt repeated", stdin="twenty-seven\n27\n",
          stdout=P + P + "(9, 9, 9)\n" + LAST % (27, 1)),
     case(name="end of input: the total stays 0", stdin="", stdout=P + "(0, 0, 0)\n" + LAST % (0, 1)),
+    case(name="a word that ends the input is not asked again", stdin="abc",
+         stdout=P + "(0, 0, 0)\n" + LAST % (0, 1)),
 ]
 assert triples(13).count("\n") == 75 and triples(14).count("\n") == 75

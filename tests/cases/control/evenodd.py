@@ -12,4 +12,5 @@ CASES = [case(name="value %s" % s, stdin=s + "\n", stdout=P + out) for s, out in
 ]] + [
     case(name="letters are dropped and the prompt comes again", stdin="seven\n7\n", stdout=P + P + ODD),
     case(name="end of input reads as 0", stdin="", stdout=P + EVEN),
+    case(name="a word that ends the input is not asked again", stdin="abc", stdout=P + EVEN),
 ]

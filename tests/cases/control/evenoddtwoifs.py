@@ -11,4 +11,5 @@ CASES = [case(name="value %s gives one line" % s, stdin=s + "\n", stdout=P + out
 ]] + [
     case(name="letters are dropped and the prompt comes again", stdin="x1\n-4\n", stdout=P + P + EVEN),
     case(name="end of input reads as 0", stdin="", stdout=P + EVEN),
+    case(name="a word that ends the input is not asked again", stdin="abc", stdout=P + EVEN),
 ]

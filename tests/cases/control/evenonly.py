@@ -10,4 +10,5 @@ CASES = [case(name="value %s" % s, stdin=s + "\n", stdout=P + out) for s, out in
 ]] + [
     case(name="letters are dropped and the prompt comes again", stdin="two\n2\n", stdout=P + P + EVEN),
     case(name="end of input reads as 0", stdin="", stdout=P + EVEN),
+    case(name="a word that ends the input is not asked again", stdin="abc", stdout=P + EVEN),
 ]

@@ -17,4 +17,5 @@ CASES = [case(name="score %s" % s, stdin=s + "\n", stdout=P + out) for s, out in
 ]] + [
     case(name="letters are dropped and the prompt comes again", stdin="A\n85\n", stdout=P + P + A),
     case(name="end of input reads as 0", stdin="", stdout=P + C),
+    case(name="a word that ends the input is not asked again", stdin="abc", stdout=P + C),
 ]

@@ -16,4 +16,5 @@ CASES = [case(name="score %s" % s, stdin=s + "\n", stdout=P + out) for s, out in
 ]] + [
     case(name="letters are dropped and the prompt comes again", stdin="B\n75\n", stdout=P + P + B),
     case(name="end of input reads as 0", stdin="", stdout=P + C),
+    case(name="a word that ends the input is not asked again", stdin="abc", stdout=P + C),
 ]

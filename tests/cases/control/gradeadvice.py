@@ -15,5 +15,6 @@ CASES = [case(name="grade %s" % typed, stdin=typed + "\n", stdout=P + out)
          stdout=P + P + P + GOOD),
     case(name="4294967301 keeps its low 32 bits (5)", stdin="4294967301\n", stdout=P + TOP),
     case(name="end of input before a grade", stdin="", stdout=P + ERROR),
-    case(name="end of input after a word", stdin=b"\x82\xa0\xff", stdout=P + P + ERROR),
+    case(name="a word that ends the input is not asked again", stdin=b"\x82\xa0\xff", stdout=P + ERROR),
+    case(name="end of input after a line with a word", stdin="good\n", stdout=P + P + ERROR),
 ]

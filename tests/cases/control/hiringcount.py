@@ -21,6 +21,9 @@ CASES = [case(name="sex %s, education %s" % (s, e), stdin="%s\n%s\n" % (s, e), s
 ]] + [
     case(name="letters at each prompt are dropped and asked again", stdin="男\n2\n大卒\n3\n",
          stdout=P1 + P1 + P2 + P2 + "採用人数は2人です。\n"),
+    # once the input has ended no prompt comes; a code not read stays 0
     case(name="end of input at the education", stdin="1\n", stdout=P1 + P2 + EDU_ERR),
-    case(name="end of input at the sex", stdin="", stdout=P1 + P2 + SEX_ERR),
+    case(name="a sex code that ends the input: no second prompt", stdin="1", stdout=P1 + EDU_ERR),
+    case(name="end of input at the sex", stdin="", stdout=P1 + SEX_ERR),
+    case(name="a last line of letters is not asked again", stdin="2\n大卒", stdout=P1 + P2 + EDU_ERR),
 ]

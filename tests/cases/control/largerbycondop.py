@@ -1,5 +1,6 @@
-def run(larger, retries=""):
-    return "整数値を2個入力してください。\n＞ " + retries + "＞ " + "大きなほうは%dです。\n" % larger
+def run(larger, retries="", second="＞ "):
+    """second: the second prompt, "" when the input ended before it."""
+    return "整数値を2個入力してください。\n＞ " + retries + second + "大きなほうは%dです。\n" % larger
 
 CASES = [
     case(name="2 and 9 print 9", stdin="2\n9\n", stdout=run(9)),
@@ -11,6 +12,9 @@ CASES = [
          stdout=run(-2147483647)),
     case(name="a word is dropped and the prompt repeated", stdin="abc\n5\n1\n",
          stdout=run(5, retries="＞ ")),
-    case(name="end of input at the first request", stdin="", stdout=run(0)),
+    # once the input has ended no prompt comes; a value not read stays 0
+    case(name="end of input at the first request", stdin="", stdout=run(0, second="")),
     case(name="end of input at the second request", stdin="-4\n", stdout=run(0)),
+    case(name="a first value that ends the input", stdin="-4", stdout=run(0, second="")),
+    case(name="a last line that is no number is not asked again", stdin="abc", stdout=run(0, second="")),
 ]

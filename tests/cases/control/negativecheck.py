@@ -10,4 +10,5 @@ CASES = [case(name="value %s" % s, stdin=s + "\n", stdout=P + out) for s, out in
 ]] + [
     case(name="letters are dropped and the prompt comes again", stdin="minus\n-5\n", stdout=P + P + NEG),
     case(name="end of input at the prompt", stdin="", stdout=P),
+    case(name="a word that ends the input is not asked again", stdin="-x", stdout=P),
 ]

@@ -14,4 +14,8 @@ CASES = [
     case(name="no input at all", stdin="", stdout=HEAD + ASK),
     case(name="a word that is not a number does not use up a try",
          stdin="five\n1\n2\n3\n4\n5\n", stdout=HEAD + ASK * 6 + "5回目で当たりです。\n"),
+    # once the input has ended no prompt comes; the game ends without a result
+    case(name="a miss that ends the input", stdin="1\n2", stdout=HEAD + ASK * 2),
+    case(name="a last line that is not a number", stdin="1\nfive", stdout=HEAD + ASK * 2),
+    case(name="a hit that ends the input still counts", stdin="1\n5", stdout=HEAD + ASK * 2 + "2回目で当たりです。\n"),
 ]

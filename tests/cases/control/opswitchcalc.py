@@ -27,8 +27,11 @@ CASES = [case(name="%r with %s" % (op, nums), stdin=op + "\n" + nums + "\n", std
     case(name="full-width plus", stdin="＋\n4\n5\n", stdout=P + "整数値を2個入力してください。\n＞ ＞ ＞ " + ERR),
     case(name="words as operands are dropped and asked again", stdin="*\nsix\n6\nseven\n7\n",
          stdout=P + "整数値を2個入力してください。\n＞ ＞ ＞ ＞ 6 * 7 = 42\n"),
-    case(name="end of input at the operator", stdin="", stdout=P + ASK + ERR),
+    # once the input has ended no request and no prompt comes; an operand not read stays 0
+    case(name="end of input at the operator", stdin="", stdout=P + ERR),
     case(name="end of input at the second operand: 0 is not divided by", stdin="/\n9\n",
          stdout=P + ASK + "0で割ることはできません\n"),
-    case(name="end of input after a word", stdin="+\n3\nz", stdout=P + ASK + "＞ 3 + 0 = 3\n"),
+    case(name="a first operand that ends the input", stdin="-\n9",
+         stdout=P + "整数値を2個入力してください。\n＞ 9 - 0 = 9\n"),
+    case(name="a word that ends the input is not asked again", stdin="+\n3\nz", stdout=P + ASK + "3 + 0 = 3\n"),
 ]

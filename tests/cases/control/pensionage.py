@@ -11,4 +11,5 @@ CASES = [case(name="age %s" % s, stdin=s + "\n", stdout=P + out) for s, out in [
 ]] + [
     case(name="letters are dropped and the prompt comes again", stdin="?\n40\n", stdout=P + P + MUST),
     case(name="end of input reads as 0", stdin="", stdout=P + NEED_NOT),
+    case(name="a word that ends the input is not asked again", stdin="abc", stdout=P + NEED_NOT),
 ]

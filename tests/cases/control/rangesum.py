@@ -1,5 +1,6 @@
-def run(start, end, total, retries=""):
-    return "開始 ＞ " + retries + "終了 ＞ " + "%d から %d までの和は %d です。" % (start, end, total)
+def run(start, end, total, retries="", second="終了 ＞ "):
+    """second: the second prompt, "" when the input ended before it."""
+    return "開始 ＞ " + retries + second + "%d から %d までの和は %d です。" % (start, end, total)
 
 CASES = [case(name="%d to %d" % (s, e), stdin="%d\n%d\n" % (s, e), stdout=run(s, e, total))
          for s, e, total in [
@@ -20,7 +21,10 @@ CASES = [case(name="%d to %d" % (s, e), stdin="%d\n%d\n" % (s, e), stdout=run(s,
          stdout="開始 ＞ 開始 ＞ 終了 ＞ 1 から 10 までの和は 55 です。"),
     case(name="a word at the end is dropped and asked again", stdin="1\nten\n10\n",
          stdout="開始 ＞ 終了 ＞ 終了 ＞ 1 から 10 までの和は 55 です。"),
-    case(name="end of input at the start", stdin="", stdout=run(0, 0, 0)),
+    # once the input has ended no prompt comes; a number not read stays 0
+    case(name="end of input at the start", stdin="", stdout=run(0, 0, 0, second="")),
     case(name="end of input at the end", stdin="3\n", stdout=run(3, 0, 0)),
-    case(name="end of input at the end, negative start", stdin="-2", stdout=run(-2, 0, -3)),
+    case(name="a negative start that ends the input", stdin="-2", stdout=run(-2, 0, -3, second="")),
+    case(name="a last line of letters at the start is not asked again", stdin="one",
+         stdout=run(0, 0, 0, second="")),
 ]

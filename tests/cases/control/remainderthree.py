@@ -10,5 +10,6 @@ CASES = [case(name="%d" % n, stdin="%d\n" % n, stdout=P + line % n)
     case(name="a word is dropped and the prompt repeated", stdin="three\n7\n", stdout=P + P + ONE % 7),
     case(name="full-width digits are not a number", stdin="９\n9\n", stdout=P + P + DIV % 9),
     case(name="end of input", stdin="", stdout=P + DIV % 0),
-    case(name="end of input after a word", stdin="x", stdout=P + P + DIV % 0),
+    case(name="a word that ends the input is not asked again", stdin="x", stdout=P + DIV % 0),
+    case(name="end of input after a line with a word", stdin="x\n", stdout=P + P + DIV % 0),
 ]

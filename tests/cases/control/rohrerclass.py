@@ -27,5 +27,9 @@ CASES = [case(name="height %s, weight %s" % (h, w), stdin="%s\n%s\n" % (h, w), s
     # height 0: the index is infinite (or not a number for weight 0) and takes the last class
     case(name="height 0", stdin="0\n60\n", stdout=P1 + P2 + FAT_TOO),
     case(name="height 0 and a negative weight", stdin="0\n-60\n", stdout=P1 + P2 + THIN_TOO),
-    case(name="end of input at the height", stdin="", stdout=P1 + P2 + FAT_TOO),
+    # once the input has ended no prompt comes; a number not read stays 0
+    case(name="end of input at the height", stdin="", stdout=P1 + FAT_TOO),
+    case(name="end of input at the weight", stdin="170\n", stdout=P1 + P2 + THIN_TOO),
+    case(name="a height that ends the input: no weight prompt", stdin="170", stdout=P1 + THIN_TOO),
+    case(name="a last line of letters is not asked again", stdin="170\nheavy", stdout=P1 + P2 + THIN_TOO),
 ]

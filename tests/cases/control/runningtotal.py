@@ -19,4 +19,8 @@ CASES = [
          stdin="abc def\n4\nxyz\n", stdout=HEAD + "＞ 合計 = 4\n＞ ＞ "),
     case(name="bytes 0x80 to 0xFF are not a number",
          stdin=b"\x82\xa0\xff\x80\n2\n-1\n", stdout=HEAD + "＞ 合計 = 2\n＞ "),
+    # once the input has ended no prompt comes
+    case(name="a number that ends the input: no further prompt", stdin="3", stdout=HEAD + "合計 = 3\n"),
+    case(name="a last line that is not a number", stdin="3\nxyz", stdout=HEAD + "合計 = 3\n＞ "),
+    case(name="a first line of letters that ends the input", stdin="abc", stdout=HEAD),
 ]

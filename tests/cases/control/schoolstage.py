@@ -9,4 +9,5 @@ CASES = [case(name="age %d" % n, stdin="%d\n" % n, stdout=P + out)
                         (13, JUNIOR), (14, JUNIOR), (15, JUNIOR), (16, NONE), (0, NONE), (-7, NONE)]] + [
     case(name="a word is dropped and the prompt repeated", stdin="ten\n10\n", stdout=P + P + HIGH),
     case(name="end of input", stdin="", stdout=P + NONE),
+    case(name="a word that ends the input is not asked again", stdin="ten", stdout=P + NONE),
 ]

@@ -12,5 +12,6 @@ CASES = [case(name="score %s" % s, stdin=s + "\n", stdout=P + out) for s, out in
     case(name="letters are dropped and the prompt comes again", stdin="abc\n60\n", stdout=P + P + PASS),
     case(name="a Shift_JIS line is dropped too", stdin="あ６０\n59\n", stdout=P + P),
     case(name="end of input at the prompt", stdin="", stdout=P),
-    case(name="end of input after a bad line", stdin="x", stdout=P + P),
+    case(name="a bad last line is not asked again", stdin="x", stdout=P),
+    case(name="end of input after a bad line", stdin="x\n", stdout=P + P),
 ]

@@ -10,4 +10,5 @@ CASES = [case(name="score %s" % s, stdin=s + "\n", stdout=P + out) for s, out in
 ]] + [
     case(name="letters are dropped and the prompt comes again", stdin="good\n100\n", stdout=P + P + PASS),
     case(name="end of input at the prompt", stdin="", stdout=P),
+    case(name="a word that ends the input is not asked again", stdin="abc", stdout=P),
 ]

@@ -1,6 +1,7 @@
 HEAD = "同じ長さの文字列を2つ入力してください。\n＞ ＞ "
 SAME = HEAD + "等しい文字列を入力しました。\n"
 DIFF = HEAD + "異なる文字列を入力しました。\n"
+ONE = "同じ長さの文字列を2つ入力してください。\n＞ "   # the input ended before the second prompt
 
 CASES = [case(name=n, stdin=i, stdout=o) for n, i, o in [
     ("abc and abc are equal", "abc\nabc\n", SAME),
@@ -15,6 +16,8 @@ CASES = [case(name=n, stdin=i, stdout=o) for n, i, o in [
      "a" * 150 + "\n", DIFF),
     ("the rest of a long first word is the second word: equal when it covers the first",
      "a" * 99 + "a" * 100 + "\n", SAME),
-    ("end of input before the first word: two empty words", "", SAME),
+    ("end of input before the first word: two empty words", "", ONE + "等しい文字列を入力しました。\n"),
     ("end of input before the second word", "abc\n", DIFF),
+    # once the input has ended no prompt comes
+    ("a first word that ends the input: no second prompt", "abc", ONE + "異なる文字列を入力しました。\n"),
 ]]

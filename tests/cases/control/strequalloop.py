@@ -1,6 +1,7 @@
 HEAD = "文字列を2個入力してください。\n＞ ＞ "
 SAME = HEAD + "等しい文字列を入力しました。\n"
 DIFF = HEAD + "異なる文字列を入力しました。\n"
+ONE = "文字列を2個入力してください。\n＞ "   # the input ended before the second prompt
 
 CASES = [case(name=n, stdin=i, stdout=o) for n, i, o in [
     ("equal words", "hello\nhello\n", SAME),
@@ -14,6 +15,8 @@ CASES = [case(name=n, stdin=i, stdout=o) for n, i, o in [
      "b" * 198 + "\n", SAME),
     ("the rest of a long word is shorter than its first 99 bytes",
      "b" * 150 + "\n", DIFF),
-    ("end of input before both words: two empty words", "", SAME),
+    ("end of input before both words: two empty words", "", ONE + "等しい文字列を入力しました。\n"),
     ("end of input before the second word", "abc\n", DIFF),
+    # once the input has ended no prompt comes
+    ("a first word that ends the input: no second prompt", "abc", ONE + "異なる文字列を入力しました。\n"),
 ]]

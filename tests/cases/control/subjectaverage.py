@@ -29,5 +29,6 @@ CASES = [case(name="%s with %s" % (c, s), stdin="%s\n%s\n" % (c, s), stdout=P1 +
     case(name="text after the letter is dropped and the score asked again", stdin="kokugo\n73\n",
          stdout=P1 + P2 + P2 + K_ABOVE),
     case(name="end of input at the score", stdin="k", stdout=P1 + P2 + K_BELOW),
-    case(name="end of input at the letter", stdin="", stdout=P1 + P2 + SUBJECT_ERR),
+    case(name="end of input at the letter: no score prompt", stdin="", stdout=P1 + SUBJECT_ERR),
+    case(name="a last line after the letter is not asked again", stdin="kokugo", stdout=P1 + P2 + K_BELOW),
 ]

@@ -21,4 +21,8 @@ CASES = [
     case(name="a line that is not a number is dropped and asked again",
          stdin="abc\n\xff\n1000\n".encode("latin-1"),
          stdout=ASK * 3 + "data1 = 0\n" + END),
+    # once the input has ended no prompt comes; the program ends there
+    case(name="a number that ends the input before 0", stdin="100", stdout=ASK + "data1 = 900\n"),
+    case(name="a last line that is not a number", stdin="100\nabc", stdout=ASK + "data1 = 900\n" + ASK),
+    case(name="a number that ends the input and reaches 0", stdin="1000", stdout=ASK + "data1 = 0\n" + END),
 ]

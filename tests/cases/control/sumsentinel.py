@@ -19,4 +19,7 @@ CASES = [
     case(name="no input at all", stdin="", stdout=HEAD + P + "合計 = 0\n"),
     case(name="a line that is not a number does not use up a request",
          stdin="x\n" + "1\n" * 10, stdout=HEAD + P * 11 + "合計 = 10\n"),
+    # once the input has ended no prompt comes; the total is printed as after -1
+    case(name="a number that ends the input", stdin="4\n5", stdout=HEAD + P * 2 + "合計 = 9\n"),
+    case(name="a last line that is not a number", stdin="4\nfive", stdout=HEAD + P * 2 + "合計 = 4\n"),
 ]

@@ -11,4 +11,9 @@ CASES = [
     case(name="a word that is not a number does not use up a turn",
          stdin="abc\n1\n-1\n2\n",
          stdout=ASK * 2 + "sum = 1\n" + ASK + ASK + "sum = 3\n合計=3\n"),
+    # once the input has ended no prompt comes; the program ends there
+    case(name="a number that ends the input", stdin="4", stdout=ASK + "sum = 4\n"),
+    case(name="a last line that is not a number", stdin="4\nfive", stdout=ASK + "sum = 4\n" + ASK),
+    case(name="a third number that ends the input still gives the total", stdin="1\n2\n3",
+         stdout=ASK + "sum = 1\n" + ASK + "sum = 3\n" + ASK + "sum = 6\n合計=6\n"),
 ]

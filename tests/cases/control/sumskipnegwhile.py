@@ -14,4 +14,7 @@ CASES = [
     case(name="a word that is not a number is dropped and asked again",
          stdin="x\n1\n2\n3\n",
          stdout=ASK * 2 + "sum = 1\n" + ASK + "sum = 3\n" + ASK + "sum = 6\n合計=6\n"),
+    # once the input has ended no prompt comes; the program ends there
+    case(name="a negative number that ends the input", stdin="-1", stdout=ASK),
+    case(name="a last line that is not a number", stdin="4\nfive", stdout=ASK + "sum = 4\n" + ASK),
 ]

@@ -13,8 +13,12 @@ CASES = [
     case(name="end of input while they are equal ends without the message",
          stdin="7 7\n", stdout=ASK * 2),
     case(name="no input at all", stdin="", stdout=ASK),
+    # once the input has ended no request comes
     case(name="end of input after one number of a pair",
-         stdin="8", stdout=ASK * 2),
+         stdin="8", stdout=ASK),
+    case(name="end of input after one number and a newline", stdin="8\n", stdout=ASK),
+    case(name="an equal pair that ends the input", stdin="7 7", stdout=ASK),
+    case(name="a last line that is not two numbers", stdin="3 3\nabc", stdout=ASK * 2),
     case(name="a line that is not two numbers is dropped and asked again",
          stdin="x y\n1 z\n2 2\n2 3\n", stdout=ASK * 4 + DIFFER),
     case(name="bytes 0x80 to 0xFF", stdin=b"\xff\xfe\n\x82\xa0 1\n1 5\n", stdout=ASK * 3 + DIFFER),

@@ -11,4 +11,5 @@ CASES = [case(name="age %s" % s, stdin=s + "\n", stdout=P + out) for s, out in [
 ]] + [
     case(name="letters are dropped and the prompt comes again", stdin="twenty\n20\n", stdout=P + P + YES),
     case(name="end of input reads as 0", stdin="", stdout=P + NO),
+    case(name="a word that ends the input is not asked again", stdin="abc", stdout=P + NO),
 ]

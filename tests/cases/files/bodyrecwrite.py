@@ -30,7 +30,11 @@ CASES = [
          stdin="x" * 5000 + " 170 60\nhana 150 45\n", stdout=R + R,
          expect_files={"body.txt": line("hana", "150.0", " 45.0")}),
     case(name="input that ends after the name writes nothing for it",
-         stdin="hana 150 45\ntaro 170", stdout=R + R,
+         stdin="hana 150 45\ntaro 170", stdout=R,
+         expect_files={"body.txt": line("hana", "150.0", " 45.0")}),
+    # the input has ended with the dropped line: no request comes again
+    case(name="letters for a number and then the end of input",
+         stdin="hana 150 45\ntaro abc", stdout=R,
          expect_files={"body.txt": line("hana", "150.0", " 45.0")}),
     case(name="bytes from 0x80 in a name are written as they are",
          stdin=b"\x80\xa0\xff 1 2\n", stdout=R,

@@ -27,4 +27,10 @@ CASES = [
          files={"a.dat": b"a", "b.dat": b"b"}, stdout="00000000: 61 " + " " * 45 + "a\n\n"),
     case(name="a read error is not reported as a complete dump", args=["/proc/self/mem"],
          stdout="\nファイル読み込みエラーです。\n", status=1),
+    # A dump that could not be written is not reported as done.
+    case(name="output to a full device ends with status 1 and says so",
+         args=["a.dat"], files={"a.dat": b"a" * 100}, stdout_to="/dev/full",
+         stderr="stdout: write error\n", status=1),
+    case(name="a missing file with a full device: the lost message is reported too",
+         args=["none.dat"], stdout_to="/dev/full", stderr="stdout: write error\n", status=1),
 ]

@@ -1,3 +1,5 @@
+import os
+
 P = "コピー元ファイル = コピー先ファイル = "
 
 CASES = [
@@ -38,7 +40,9 @@ CASES = [
          stdin="in.txt\nin.txt\n", files={"in.txt": b"keep me\r\n"},
          stdout=P + "Input and output file are the same.\n", status=1,
          expect_files={"in.txt": b"keep me\r\n"}),
-    case(name="end of input before any name", stdin="", stdout=P + "Input file open error.\n", status=1),
-    case(name="end of input before the destination name", stdin="in.txt",
-         files={"in.txt": "data\n"}, stdout=P + "Output file open error.\n", status=1),
 ]
+
+# the dialogue, the same-file refusal and the end of input, as in the other copy programs
+with open(os.path.join(os.path.dirname(__file__), "copy_dialogue.py"), encoding="utf-8") as f:
+    exec(f.read())
+CASES += SHARED_CASES

@@ -8,6 +8,8 @@ EXPECTED = ("10月11日(火)\n"
 
 CASES = [
     case(name="timetable, price with a lone 0x5C, quotes and a bell", stdout=EXPECTED),
+    case(name="output to a full device ends with status 1 and says so", stdout_to="/dev/full",
+         stderr="stdout: write error\n", status=1),
 ]
 assert len(EXPECTED.replace("\n", "\r\n").encode("cp932")) == 163
 assert b"\\120" in EXPECTED.encode("cp932")

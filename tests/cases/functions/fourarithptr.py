@@ -25,8 +25,13 @@ CASES = [case(name="%s and %s" % (a, b), stdin="%s\n%s\n" % (a, b), stdout=ASK2 
          stdout=HEAD + "＞ ＞ ＞ ＞ " + line(9, 5, 14, 3)),
     case(name="a number followed by a word: the word is not the second number",
          stdin="8 z\n4\n", stdout=HEAD + "＞ ＞ ＞ " + line(12, 4, 32, 2)),
+    # once the input has ended, the second number is not asked for
     case(name="no input at all: both numbers stay 0", stdin="",
-         stdout=ASK2 + ZERO + line(0, 0, 0, 0)),
+         stdout=HEAD + "＞ " + ZERO + line(0, 0, 0, 0)),
     case(name="end of input after the first number", stdin="9",
+         stdout=HEAD + "＞ " + ZERO + line(9, 9, 0, 0)),
+    case(name="end of input after the first number and its line end", stdin="9\n",
+         stdout=ASK2 + ZERO + line(9, 9, 0, 0)),
+    case(name="a word for the second number and then the end of input", stdin="9\nx",
          stdout=ASK2 + ZERO + line(9, 9, 0, 0)),
 ]

@@ -16,4 +16,6 @@ CASES = [case(name="year %d" % y, stdin="%d\n" % y, stdout=ASK + line(y))
     case(name="a word is dropped and the year asked again", stdin="two thousand\n2000\n",
          stdout=ASK + ASK + leap(2000)),
     case(name="end of input before a year: the year stays 0", stdin="", stdout=ASK + leap(0)),
+    case(name="a word and then the end of input: the year is not asked again", stdin="abc",
+         stdout=ASK + leap(0)),
 ]

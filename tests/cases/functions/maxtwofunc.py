@@ -17,5 +17,8 @@ CASES = [case(name="%d and %d" % (a, b), stdin="%d\n%d\n" % (a, b), stdout=HEAD 
     case(name="words at each prompt are dropped and asked again", stdin="x\n4\ny z\n9\n",
          stdout=HEAD + P * 4 + line(9)),
     case(name="end of input at the second value: it stays 0", stdin="-3\n", stdout=HEAD + P + P + line(0)),
-    case(name="no input at all", stdin="", stdout=HEAD + P + P + line(0)),
+    # once the input has ended, no value is asked for again
+    case(name="no input at all", stdin="", stdout=HEAD + P + line(0)),
+    case(name="end of input right after the first value", stdin="-3", stdout=HEAD + P + line(0)),
+    case(name="a word and then the end of input", stdin="x", stdout=HEAD + P + line(0)),
 ]

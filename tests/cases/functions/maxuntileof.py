@@ -14,13 +14,15 @@ CASES = [case(name="input %r" % (stdin,), stdin=stdin, stdout=HEAD + ASK * asks 
              ("2147483647\n-2147483648\n", 3, 2147483647),
              # The static maximum keeps a larger earlier value.
              ("5\n1\n", 3, 5),
-             ("-7 -3 -9", 4, -3),
+             # the input ending right after -9 is known at once: no prompt follows it
+             ("-7 -3 -9", 3, -3),
              # Ctrl+Z ends the input: what follows it is never read.
              ("3\n9\n\x1a\n50\n", 3, 9),
              # A word is dropped with the rest of its line and asked for again.
              ("3\nabc\n7\n", 4, 7),
              ("4\n12 x 99\n8\n", 5, 12),
              ("x\n", 2, -2147483648),
+             ("5\nx", 2, 5),
          ]] + [
     # Before any number the maximum is the smallest int, where the running maximum starts.
     case(name="no input at all", stdin="", stdout=HEAD + ASK + result(-2147483648)),

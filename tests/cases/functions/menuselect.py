@@ -18,5 +18,8 @@ CASES = [
     case(name="4294967298 is 2 in its low 32 bits", stdin="4294967298\n", stdout=MENU + result(2)),
     case(name="end of input before any choice ends without a result", stdin="", stdout=MENU),
     case(name="end of input after numbers out of range", stdin="5\n0\n", stdout=MENU * 3),
-    case(name="end of input after a word", stdin="x", stdout=MENU * 2),
+    # once the input has ended, the menu is not shown again
+    case(name="end of input after a word", stdin="x", stdout=MENU),
+    case(name="end of input right after a number out of range", stdin="5\n0", stdout=MENU * 2),
+    case(name="a choice without a line end is taken", stdin="3", stdout=MENU + result(3)),
 ]

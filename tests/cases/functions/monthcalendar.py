@@ -62,6 +62,9 @@ CASES = [
          stdout="西暦を入力してください。＞ " * 2 + "月を入力してください。＞ " * 2 +
                 calendar(2023, 10, 0, 31)),
     # year 0, month 0: the weekday sum is 2, the month has no days
+    # once the input has ended, the month is not asked for
     case(name="end of input before any value: year and month stay 0", stdin="",
-         stdout=ASK + "  ** 0年0月 **\n" + HEAD + "      "),
+         stdout="西暦を入力してください。＞ " + "  ** 0年0月 **\n" + HEAD + "      "),
+    case(name="a word for the year and then the end of input", stdin="x",
+         stdout="西暦を入力してください。＞ " + "  ** 0年0月 **\n" + HEAD + "      "),
 ]

@@ -24,4 +24,9 @@ CASES = [case(name="%d-%d" % (y, m), stdin="%d\n%d\n" % (y, m), stdout=ASK + lin
     case(name="words are dropped and asked again", stdin="abc\n2000\n二月\n2\n",
          stdout="西暦を入力してください。＞ " * 2 + "月を入力してください。＞ " * 2 + line(2000, 2, 29)),
     case(name="end of input at the month: it stays 0", stdin="2024\n", stdout=ASK + line(2024, 0, 0)),
+    # once the input has ended, the month is not asked for
+    case(name="end of input right after the year", stdin="2024",
+         stdout="西暦を入力してください。＞ " + line(2024, 0, 0)),
+    case(name="a word for the year and then the end of input", stdin="abc",
+         stdout="西暦を入力してください。＞ " + line(0, 0, 0)),
 ]

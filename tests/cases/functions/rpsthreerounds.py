@@ -1,6 +1,8 @@
 import re
 import time
 
+from target_rand import draws
+
 HANDS = ["グー", "チョキ", "パー"]
 RESULTS = ["あいこ", "あなたの勝ち", "あなたの負け"]
 JUDGE = [[0, 1, 2], [2, 0, 1], [1, 2, 0]]
@@ -11,18 +13,13 @@ GAME = re.escape(ASK) + r"あなたは(%s)\nコンピュータは(%s)\n(%s)で�
     "|".join(HANDS), "|".join(HANDS), "|".join(RESULTS))
 
 
-def draws(seed, count):
-    """rand() % 3 after srand(seed): the target's generator, one value discarded."""
-    state = (seed * 22695477 + 1) % 2**32
-    hands = []
-    for _ in range(count):
-        state = (state * 22695477 + 1) % 2**32
-        hands.append(((state >> 16) & 0x7FFF) % 3)
-    return hands
+def hands(seed, count):
+    """rand() % 3 after srand(seed)."""
+    return [d % 3 for d in draws(seed, count)]
 
 
 # srand(1) gives the draws 130, 10982, 1090: hands 1, 2, 1.
-assert draws(1, 3) == [1, 2, 1]
+assert hands(1, 3) == [1, 2, 1]
 
 
 def games(asks, players):
@@ -40,7 +37,7 @@ def games(asks, players):
             if result != RESULTS[JUDGE[p][c]]:
                 return "%s against %s is judged %s" % (mine, theirs, result)
         now = int(time.time())
-        if not any(draws(s % 2**32, len(computer)) == computer for s in range(now - 30, now + 2)):
+        if not any(hands(s % 2**32, len(computer)) == computer for s in range(now - 30, now + 2)):
             return "the computer's hands %r are not the draws of a seed of the last 30 seconds" % computer
         return None
     pattern = re.escape(HEAD) + "".join(re.escape(ASK * (n - 1)) + GAME for n in asks)
@@ -63,5 +60,7 @@ CASES = [
     # The end of input ends the match: no game is played without a hand.
     case(name="no input at all", stdin="", stdout=HEAD + ASK),
     game_case("end of input in the second game", "2\n5\n", [1], [2], tail=ASK * 2),
-    game_case("end of input after a word in the third game", "3\n1\nscissors", [1, 1], [3, 1], tail=ASK * 2),
+    # once the input has ended, the prompt does not come again
+    game_case("end of input after a word in the third game", "3\n1\nscissors", [1, 1], [3, 1], tail=ASK),
+    game_case("end of input right after the second hand: no third prompt", "3\n1", [1, 1], [3, 1]),
 ]

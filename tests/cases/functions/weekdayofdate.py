@@ -28,7 +28,12 @@ CASES = [case(name="%d-%d-%d" % (y, m, d), stdin="%d\n%d\n%d\n" % (y, m, d), std
          stdout=Y + Y + M + M + D + D + line(2024, 2, 29, "木")),
     case(name="all three on one line", stdin="2023 12 31\n", stdout=ASK + line(2023, 12, 31, "日")),
     # 0, 0, 0 sums to 1: Monday
-    case(name="end of input before any value: all stay 0", stdin="", stdout=ASK + line(0, 0, 0, "月")),
+    # once the input has ended, nothing is asked for again
+    case(name="end of input before any value: all stay 0", stdin="", stdout=Y + line(0, 0, 0, "月")),
+    case(name="a word for the month and then the end of input", stdin="2024\ny",
+         stdout=Y + M + line(2024, 0, 0, "水")),
+    case(name="end of input after the month's line end", stdin="2024\n2\n",
+         stdout=ASK + line(2024, 2, 0, "水")),
     # year - 1 and 5 * y wrap; the sum wraps below 0 and leaves -3: nothing printed
     case(name="extreme values wrap without a fault", stdin="-2147483648\n1\n2147483647\n", stdout=ASK),
 ]

@@ -1,22 +1,11 @@
 import re
 import time
 
+from target_rand import draws
+
 QUESTION = r"(\d+) ([-+%]) (\d+) の結果は？ ＞ "
 RIGHT = "正解です。\n"
 WRONG = "不正解です。答えは(-?\\d+)です。\n"
-
-
-def draws(seed, count):
-    """rand() after srand(seed): the target's generator, one value discarded."""
-    state = (seed * 22695477 + 1) % 2**32
-    values = []
-    for _ in range(count):
-        state = (state * 22695477 + 1) % 2**32
-        values.append((state >> 16) & 0x7FFF)
-    return values
-
-
-assert draws(1, 3) == [130, 10982, 1090]
 
 
 def question(seed):
@@ -72,5 +61,8 @@ CASES = [
     case(name="a word is dropped and the same question asked again",
          stdin="seven\n7\n", check=quiz(2, 7)),
     case(name="end of input: the question without a judgement", stdin="", check=quiz(1, 0, judged=False)),
-    case(name="a word and then the end of input", stdin="x", check=quiz(2, 0, judged=False)),
+    # once the input has ended, the question is not asked again
+    case(name="a word and then the end of input", stdin="x", check=quiz(1, 0, judged=False)),
+    case(name="a word, its line end and then the end of input", stdin="x\n",
+         check=quiz(2, 0, judged=False)),
 ]

@@ -20,5 +20,7 @@ CASES = [
          stdin="000000000000000000712-5\n-1\n", stdout=HEAD + echoes(7, 12, -1)),
     case(name="end of input before a negative value ends the list",
          stdin="4\n5\n", stdout=HEAD + echoes(4, 5) + P),
+    case(name="end of input right after a number: no further prompt",
+         stdin="4\n5", stdout=HEAD + echoes(4, 5)),
     case(name="no input at all", stdin="", stdout=HEAD + P),
 ]

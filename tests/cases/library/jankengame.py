@@ -1,6 +1,8 @@
 import re
 import time
 
+from target_rand import draws
+
 HANDS = ["グー", "チョキ", "パー"]
 RESULTS = ["あいこ", "あなたの勝ち", "あなたの負け"]
 JUDGE = [[0, 1, 2], [2, 0, 1], [1, 2, 0]]
@@ -11,10 +13,8 @@ GAME = r"あなたは(%s)\nコンピュータは(%s)\n(%s)です。\n" % (
 
 
 def first_draw(seed):
-    """rand() % 3 after srand(seed): the target's generator, one value discarded."""
-    state = (seed * 22695477 + 1) % 2**32
-    state = (state * 22695477 + 1) % 2**32
-    return ((state >> 16) & 0x7FFF) % 3
+    """rand() % 3 after srand(seed)."""
+    return draws(seed, 1)[0] % 3
 
 
 assert first_draw(1) == 130 % 3
@@ -53,6 +53,9 @@ CASES = [
     case(name="a word is dropped and the prompt repeated", stdin="paper\n3\n", check=game(2, 3)),
     case(name="input after the hand is not read", stdin="2 3\n", check=game(1, 2)),
     case(name="no input at all: no game", stdin="", stdout=ASK),
+    # once the input has ended, the prompt does not come again
     case(name="end of input after numbers out of range and a word", stdin="5\n0\nrock",
-         stdout=ASK * 4),
+         stdout=ASK * 3),
+    case(name="a number out of range and the end of input without a line end", stdin="5",
+         stdout=ASK),
 ]

@@ -22,7 +22,12 @@ CASES = [triangle(*row) for row in [
          stdin="b\n3\nc\n4\nA\n0\n", stdout=B + B + C + C + ANGLE + ANGLE + "a ≒ 1.000000\n"),
     case(name="end of input before the angle: the angle holds 0", stdin="3\n4\n",
          stdout=ASK + "a ≒ 1.000000\n"),
-    case(name="no input at all", stdin="", stdout=ASK + "a ≒ 0.000000\n"),
+    # once the input has ended, nothing is asked for again
+    case(name="no input at all", stdin="", stdout=B + "a ≒ 0.000000\n"),
+    case(name="end of input right after side c", stdin="3\n4",
+         stdout=B + C + "a ≒ 1.000000\n"),
+    case(name="a word for the angle and the end of input", stdin="3\n4\nA",
+         stdout=ASK + "a ≒ 1.000000\n"),
     # The squares leave the double range but the formula is worked in
     # extended precision, so the result stays finite.
     case(name="squares beyond the double range in the middle of the formula",

@@ -12,6 +12,9 @@ CASES = [case(name=n, stdin=i, stdout=o) for n, i, o in [
     ("a Japanese word beats every ASCII word", "zzz\nあ\n~~~\nzz\ny\n", result("あ")),
     ("digits sort before letters", "9\n10\nA\n99\n0\n", result("A")),
     ("five equal words", "same same same same same\n", result("same")),
-    ("end of input after two words", "abc\nxyz\n", result("xyz")),
-    ("end of input at once", "", result("")),
+    ("the fifth word without a line end", "a\nb\nc\nd\ne", result("e")),
+    # the input ending before the fifth word ends the program: no result
+    ("end of input after two words", "abc\nxyz\n", P * 3),
+    ("end of input right after the second word: no further prompt", "abc\nxyz", P * 2),
+    ("end of input at once", "", P),
 ]]

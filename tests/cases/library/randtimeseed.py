@@ -1,17 +1,6 @@
 import time
 
-
-def draws(seed, count):
-    """rand() after srand(seed): the target's generator, one value discarded."""
-    state = (seed * 22695477 + 1) % 2**32
-    values = []
-    for _ in range(count):
-        state = (state * 22695477 + 1) % 2**32
-        values.append((state >> 16) & 0x7FFF)
-    return values
-
-
-assert draws(1, 3) == [130, 10982, 1090]
+from target_rand import draws
 
 
 def seeded_by_time(text):

@@ -23,6 +23,8 @@ CASES = [
     scores("85点 counts as 85; several words on one line", "85点 70 70\nend\n", 4, {8: 1, 7: 2}),
     scores("counts of three digits fill their field", "5\n" * 123 + "end\n", 124, {0: 123}),
     scores("input after \"end\" is not read", "10\nend\n20\n", 2, {1: 1}),
-    scores("end of input ends the list as \"end\" does", "42\n55", 3, {4: 1, 5: 1}),
+    # the input ending right after 55 is known at once: no prompt follows it
+    scores("end of input ends the list as \"end\" does", "42\n55", 2, {4: 1, 5: 1}),
+    scores("end of input after a line end: one more prompt", "42\n55\n", 3, {4: 1, 5: 1}),
     scores("no input at all", "", 1, {}),
 ]

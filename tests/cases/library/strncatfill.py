@@ -26,7 +26,9 @@ CASES = [case(name=n, stdin=i, stdout=o) for n, i, o in [
     ("the appended part ends inside a two-byte character",
      "abc " + KANA + "\n", steps("abc", b"abc" + KANA.encode("cp932")[:17])),
     ("end of input before A is full ends the program",
-     "ab\ncd", crlf(P + "文字列A = ab\n" + P + "文字列A = abcd\n" + P)),
+     "ab\ncd", crlf(P + "文字列A = ab\n" + P + "文字列A = abcd\n")),
+    ("end of input after a line end: the prompt is printed, then the program ends",
+     "ab\ncd\n", crlf(P + "文字列A = ab\n" + P + "文字列A = abcd\n" + P)),
     ("end of input at once", "", crlf(P)),
     ("Ctrl+Z ends the input", b"xy\r\n\x1azz\r\n", crlf(P + "文字列A = xy\n" + P)),
 ]]

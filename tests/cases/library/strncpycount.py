@@ -23,5 +23,9 @@ CASES = [case(name=n, stdin=i, stdout=o) for n, i, o in [
     ("a count that is not a number asks again", b"abcdef\nxyz\n2\n",
      (P1 + P2 + P2 + "コピー文字列 = ").encode("cp932") + b"ab\r\n"),
     ("end of input before the count copies nothing", b"abcdef\n", copied(b"")),
-    ("end of input at once", b"", copied(b"")),
+    # once the input has ended, the count is not asked for
+    ("end of input at once", b"", (P1 + "コピー文字列 = \r\n").encode("cp932")),
+    ("end of input right after the word", b"abcdef", (P1 + "コピー文字列 = \r\n").encode("cp932")),
+    ("a word for the count and then the end of input", b"abcdef\nxyz",
+     (P1 + P2 + "コピー文字列 = \r\n").encode("cp932")),
 ]]

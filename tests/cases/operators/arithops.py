@@ -25,6 +25,12 @@ CASES = [
          stdout=out(5, -1, 6, 0, 2)),
     case(name="words where numbers are asked: the line is dropped and asked again",
          stdin="abc\n9 x\n\ny 4\n4\n", stdout=out(13, 5, 36, 2, 1, asks=ASK + "＞ ＞ ＞ ")),
-    case(name="end of input at once: both numbers 0", stdin="", stdout=out(0, 0, 0)),
+    # once the input has ended no prompt comes; a number not read stays 0
+    case(name="end of input at once: both numbers 0", stdin="",
+         stdout=out(0, 0, 0, asks="整数値を2個入力してください。\n＞ ")),
     case(name="end of input after the first number", stdin="8\n", stdout=out(8, 8, 0)),
+    case(name="a first number that ends the input: no second prompt", stdin="8",
+         stdout=out(8, 8, 0, asks="整数値を2個入力してください。\n＞ ")),
+    case(name="a last line that is no number is not asked again", stdin="8\nx",
+         stdout=out(8, 8, 0)),
 ]

@@ -21,6 +21,10 @@ CASES = [case(name="hours %s" % hours, stdin=hours + "\n", stdout=out(average)) 
 ]] + [
     case(name="words are dropped and each prompt comes again", stdin="two\n2\nfive\n5\n\none\n1\n",
          stdout=out(1050, asks=E + E + D + D + N + N)),
-    case(name="end of input at once", stdin="", stdout=out(0)),
-    case(name="end of input after the first answer", stdin="4", stdout=out(1200)),
+    # once the input has ended no prompt comes; hours not read stay 0
+    case(name="end of input at once", stdin="", stdout=out(0, asks=E)),
+    case(name="end of input after the first answer", stdin="4\n", stdout=out(1200, asks=E + D)),
+    case(name="a first answer that ends the input", stdin="4", stdout=out(1200, asks=E)),
+    case(name="a last line that is no number is not asked again", stdin="4\n2\nnone",
+         stdout=out(1100, asks=E + D + N)),
 ]

@@ -26,8 +26,13 @@ CASES = [case(name="price %d, paid %d" % (price, paid), stdin="%d\n%d\n" % (pric
         + "五円玉の枚数   = 0\r\n一円玉の枚数   = 0\r\n".encode("cp932"))),
     case(name="words are dropped and each prompt comes again", stdin="many\n1234\nlots\n10000\n",
          stdout=out([1, 3, 1, 2, 1, 1, 1, 1], asks=P + P + Q + Q)),
-    case(name="end of input at once", stdin="", stdout=out([0] * 8)),
+    # once the input has ended no prompt comes; an amount not read stays 0
+    case(name="end of input at once", stdin="", stdout=out([0] * 8, asks=P)),
     case(name="end of input after the price: change of -1234", stdin="1234\n",
          stdout=out([0, -1, 0, -2, 0, -3, 0, -4])),
+    case(name="a price that ends the input: no second prompt", stdin="1234",
+         stdout=out([0, -1, 0, -2, 0, -3, 0, -4], asks=P)),
+    case(name="a last line of letters at the price is not asked again", stdin="much",
+         stdout=out([0] * 8, asks=P)),
 ]
 assert all(len(l.encode("cp932")) == 17 for l in LABELS)

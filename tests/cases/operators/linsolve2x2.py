@@ -17,7 +17,12 @@ CASES = [case(name="a..f = %s" % s, stdin=s.replace(" ", "\n") + "\n", stdout=ou
          stdout_regex=r"a ＞ b ＞ c ＞ d ＞ e ＞ f ＞ x = [+-]NAN\ny = [+-]NAN\n"),
     case(name="words are dropped and each prompt comes again", stdin="two\n2\n3\nc\n8\n1\nx y\n2\n5\n",
          stdout=out("1.000000", "2.000000", asks="a ＞ a ＞ b ＞ c ＞ c ＞ d ＞ e ＞ e ＞ f ＞ ")),
-    case(name="end of input after e: f is 0", stdin="1 0 3 0 1", stdout=out("3.000000", "0.000000")),
+    # once the input has ended no prompt comes; a coefficient not read stays 0
+    case(name="end of input after e: f is 0", stdin="1 0 3 0 1\n", stdout=out("3.000000", "0.000000")),
+    case(name="an e that ends the input: no prompt for f", stdin="1 0 3 0 1",
+         stdout=out("3.000000", "0.000000", asks="a ＞ b ＞ c ＞ d ＞ e ＞ ")),
+    case(name="a last line of letters at c is not asked again", stdin="1\n0\nxyz",
+         stdout_regex=r"a ＞ b ＞ c ＞ x = [+-]NAN\ny = [+-]NAN\n"),
     case(name="end of input at once: no crash", stdin="",
-         stdout_regex=r"a ＞ b ＞ c ＞ d ＞ e ＞ f ＞ x = [+-]NAN\ny = [+-]NAN\n"),
+         stdout_regex=r"a ＞ x = [+-]NAN\ny = [+-]NAN\n"),
 ]

@@ -16,6 +16,12 @@ CASES = [case(name="%s and %s" % (a, b), stdin="%s\n%s\n" % (a, b), stdout=out(r
 ]] + [
     case(name="words are dropped and each prompt comes again", stdin="x\n1\n\ny\n2\n",
          stdout=out([0, 0, 1, 1, 0, 1], asks="整数値を2個入力してください。\na ＞ a ＞ b ＞ b ＞ ")),
-    case(name="end of input at once: 0 and 0", stdin="", stdout=out([0, 1, 0, 1, 1, 0])),
-    case(name="end of input after a", stdin="-4", stdout=out([0, 0, 1, 1, 0, 1])),
+    # once the input has ended no prompt comes; a number not read stays 0
+    case(name="end of input at once: 0 and 0", stdin="",
+         stdout=out([0, 1, 0, 1, 1, 0], asks="整数値を2個入力してください。\na ＞ ")),
+    case(name="end of input after a", stdin="-4\n", stdout=out([0, 0, 1, 1, 0, 1])),
+    case(name="an a that ends the input: no prompt for b", stdin="-4",
+         stdout=out([0, 0, 1, 1, 0, 1], asks="整数値を2個入力してください。\na ＞ ")),
+    case(name="a last line that is no number is not asked again", stdin="-4\nb",
+         stdout=out([0, 0, 1, 1, 0, 1])),
 ]

@@ -25,6 +25,10 @@ CASES = [case(name="height %s, weight %s" % (h, w), stdin="%s\n%s\n" % (h, w), s
 ]] + [
     case(name="words are dropped and each prompt comes again", stdin="tall\n160\nheavy\n50\n",
          stdout=out(122, asks=H + H + W + W)),
+    # once the input has ended no prompt comes; a number not read stays 0
     case(name="end of input after the height: weight 0", stdin="160\n", stdout=out(0)),
-    case(name="end of input at once", stdin="", stdout=out(-2147483648)),
+    case(name="a height that ends the input: no weight prompt", stdin="160", stdout=out(0, asks=H)),
+    case(name="end of input at once", stdin="", stdout=out(-2147483648, asks=H)),
+    case(name="a last line of letters at the weight is not asked again", stdin="160\nheavy",
+         stdout=out(0)),
 ]

@@ -1,5 +1,7 @@
 import time
 
+from target_rand import draws
+
 WHO = ["大西君", "丸山君", "高木君", "杉本君", "岩城君"]
 WHEN = ["朝早く", "夏休み", "食事中", "放課後", "風呂あがり"]
 WHERE = ["学校", "バイト先", "電車の中", "駅のホーム", "コンビニ"]
@@ -8,18 +10,9 @@ WHAT = ["宿題をした", "笑い転げた", "泣いた", "喧嘩をした", "�
 FORM = "(%s)が(%s)(%s)で(%s)\n" % tuple("|".join(t) for t in (WHO, WHEN, WHERE, WHAT))
 
 
-def draws(seed):
-    """The four indexes after srand(seed): the target's generator, one value discarded."""
-    state = (seed * 22695477 + 1) % 2**32
-    picks = []
-    for _ in range(4):
-        state = (state * 22695477 + 1) % 2**32
-        picks.append(((state >> 16) & 0x7FFF) % 5)
-    return picks
-
-
 def sentence(seed):
-    i1, i2, i3, i4 = draws(seed)
+    """The sentence after srand(seed): four draws, each taken % 5."""
+    i1, i2, i3, i4 = [d % 5 for d in draws(seed, 4)]
     return "%sが%s%sで%s\n" % (WHO[i1], WHEN[i2], WHERE[i3], WHAT[i4])
 
 

@@ -35,12 +35,31 @@ CASES = [
     case(name="bytes 0x80 to 0xFF for a number: asked again",
          stdin=b"\x82\xa0\xff 1 2 red\n10 20 5 red\n30 40 8 green\n",
          stdout=P1 * 2 + P2 + shown((10, 20, 5, "red"), (30, 40, 8, "green"))),
+    # once the input has ended, no circle is asked for again
     case(name="end of input at once: every member 0, colours empty", stdin="",
-         stdout=P1 + P2 + shown((0, 0, 0, ""), (0, 0, 0, ""))),
+         stdout=P1 + shown((0, 0, 0, ""), (0, 0, 0, ""))),
     case(name="end of input within the first circle: what was read is kept", stdin="10 20\n",
-         stdout=P1 + P2 + shown((10, 20, 0, ""), (0, 0, 0, ""))),
+         stdout=P1 + shown((10, 20, 0, ""), (0, 0, 0, ""))),
+    case(name="end of input right after the first colour", stdin="10 20 5 red",
+         stdout=P1 + shown((10, 20, 5, "red"), (0, 0, 0, ""))),
     case(name="end of input within the second circle", stdin="10 20 5 red\n30 40 8",
          stdout=P1 + P2 + shown((10, 20, 5, "red"), (30, 40, 8, ""))),
     case(name="end of input after letters", stdin="1 2 x",
-         stdout=P1 * 2 + P2 + shown((1, 2, 0, ""), (0, 0, 0, ""))),
+         stdout=P1 + shown((1, 2, 0, ""), (0, 0, 0, ""))),
+    case(name="end of input after letters in the second circle", stdin="1 2 3 red\n4 x",
+         stdout=P1 + P2 + shown((1, 2, 3, "red"), (4, 0, 0, ""))),
+    case(name="end of input after letters and their line end", stdin="1 2 x\n",
+         stdout=P1 * 2 + shown((1, 2, 0, ""), (0, 0, 0, ""))),
+] + [
+    # 11 bytes are kept, or 10 where the eleventh is the first byte of a two-byte character
+    case(name="a long colour cut at 11 bytes keeps whole characters: %s" % word,
+         stdin="1 2 3 %s\n4 5 6 %s\n" % (word, word),
+         stdout=P1 + P2 + shown((1, 2, 3, kept), (4, 5, 6, kept)))
+    for word, kept in [
+        ("あいうえおか", "あいうえお"),        # byte 11 is the first byte of か
+        ("aあいうえおか", "aあいうえお"),      # byte 11 ends お: nothing to drop
+        ("abcdefghi＝x", "abcdefghi＝"),      # ＝ is 81 81: its second byte is no first byte
+        ("abcdefghijあ", "abcdefghij"),
+        ("ｱｲｳｴｵｶｷｸｹｺｻｼ", "ｱｲｳｴｵｶｷｸｹｺｻ"),    # half-width kana are one byte each
+    ]
 ]

@@ -26,5 +26,7 @@ CASES = [
          stdout=P * 2 + HEADER + ROWS[255]),
     case(name="bytes 0x80 to 0xFF are not a number", stdin=b"\x80\x81\x9f\xa0\xe0\xfc\xff\n272\n",
          stdout=P * 2 + HEADER + ROWS[272]),
-    case(name="a word, then end of input", stdin="abc", stdout=P * 2 + NONE),
+    # once the input has ended, the prompt does not come again
+    case(name="a word, then end of input", stdin="abc", stdout=P + NONE),
+    case(name="a word, its line end, then end of input", stdin="abc\n", stdout=P * 2 + NONE),
 ]

@@ -20,4 +20,6 @@ CASES = [
     case(name="a word that is not a number is dropped and the prompt comes again",
          stdin="bit\n3\n", stdout=P + result("0x8", "0xfffffff7")),
     case(name="end of input reads as position 0", stdin="", stdout=result("0x1", "0xfffffffe")),
+    case(name="a word and then the end of input: no second prompt, position 0", stdin="abc",
+         stdout=result("0x1", "0xfffffffe")),
 ]

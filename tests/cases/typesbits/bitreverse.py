@@ -27,4 +27,6 @@ CASES = [
     case(name="a word that is not hexadecimal is dropped and the prompt comes again",
          stdin="xyz\n3\n", stdout=P + P + row(3) + row(0xc0000000)),
     case(name="end of input reads as 0", stdin="", stdout=P + row(0) + row(0)),
+    case(name="a word and then the end of input: no second prompt", stdin="xyz",
+         stdout=P + row(0) + row(0)),
 ]

@@ -25,6 +25,9 @@ CASES = [
          stdout=HEAD + "＞ ＞ " + lines(0xaaaaaaaa, 0x55555555)),
     case(name="words that are not numbers are dropped and asked again",
          stdin="x\n6\ny\n3\n", stdout=HEAD + "＞ ＞ ＞ ＞ " + lines(6, 3)),
-    case(name="end of input before the first value", stdin="", stdout=HEAD + "＞ ＞ " + lines(0, 0)),
+    # once the input has ended, the second value is not asked for
+    case(name="end of input before the first value", stdin="", stdout=HEAD + "＞ " + lines(0, 0)),
+    case(name="end of input right after the first value", stdin="9", stdout=HEAD + "＞ " + lines(9, 0)),
+    case(name="a word and then the end of input", stdin="x", stdout=HEAD + "＞ " + lines(0, 0)),
     case(name="end of input before the second value", stdin="9\n", stdout=HEAD + "＞ ＞ " + lines(9, 0)),
 ]

@@ -26,4 +26,7 @@ CASES = [
     case(name="a word that is not a number is dropped and the prompt comes again",
          stdin="many\n3\n", stdout=P + P + "  0   1   2 "),
     case(name="end of input reads as 0: no memory", stdin="", stdout=P + NOMEM, status=1),
+    case(name="a word and then the end of input: no second prompt", stdin="many",
+         stdout=P + NOMEM, status=1),
+    case(name="a count without a line end is taken", stdin="2", stdout=P + "  0   1 "),
 ]

@@ -23,4 +23,5 @@ CASES = [
     case(name="a word that is not hexadecimal is dropped and the prompt comes again",
          stdin="zz\n5\n", stdout=P + P + row(5)),
     case(name="end of input reads as 0", stdin="", stdout=P + row(0)),
+    case(name="a word and then the end of input: no second prompt", stdin="zz", stdout=P + row(0)),
 ]

@@ -1,9 +1,10 @@
 ASK = "AキーとEnterキーを押してください。＞ "
 
 
-def out(first, second, retries=0):
+def out(first, second, retries=0, asked=True):
+    """asked: the second prompt comes (the input had not ended before it)."""
     return (ASK + "入力データを10進表示 :%d\n" % first
-            + "\n" + ASK + ASK * retries + "入力データを10進表示 :%d\n" % second)
+            + ("\n" + ASK + ASK * retries if asked else "") + "入力データを10進表示 :%d\n" % second)
 
 
 CASES = [
@@ -20,8 +21,9 @@ CASES = [
          stdout=out(65, 42, retries=2)),
     case(name="a line of a megabyte of letters is dropped", stdin="z" * 1000000 + "\nA\n",
          stdout=out(122, 10, retries=1)),
-    case(name="end of input at the first prompt", stdin="", stdout=out(0, 0)),
+    case(name="end of input at the first prompt: no second prompt", stdin="", stdout=out(0, 0, asked=False)),
     case(name="end of input at the second prompt", stdin="A", stdout=out(65, 0)),
     case(name="Ctrl+Z ends the input", stdin="A\x1a\n5\n", stdout=out(65, 0)),
     case(name="end of input after a bad answer", stdin="A\ng\n", stdout=out(65, 0, retries=1)),
+    case(name="a bad last line without a newline is not asked again", stdin="A\ng", stdout=out(65, 0)),
 ]

@@ -1,6 +1,8 @@
-def out(num1, ch, num2, asked1=1, asked2=1):
-    """ch is the character's byte; asked1 and asked2 count the number prompts."""
-    return (("数値１＞ " * asked1 + "文字＞ " + "数値２＞ " * asked2 + "数値１ = %d\r\n文字   = " % num1)
+def out(num1, ch, num2, asked1=1, asked2=1, asked_ch=1):
+    """ch is the character's byte; asked1 and asked2 count the number prompts,
+    asked_ch the character prompt (0 once the input has ended)."""
+    return (("数値１＞ " * asked1 + "文字＞ " * asked_ch + "数値２＞ " * asked2
+             + "数値１ = %d\r\n文字   = " % num1)
             .encode("cp932") + bytes([ch])
             + ("\n数値２ = %d\n" % num2).replace("\n", "\r\n").encode("cp932"))
 
@@ -33,7 +35,12 @@ CASES = [
     case(name="full-width character split by the character read", stdin=b"1\n\x82\xa0\n2\n",
          stdout=out(1, 0x82, 2, asked2=2)),
     case(name="byte 0xFF as the character", stdin=b"1 \xff 2\n", stdout=out(1, 0xff, 2)),
-    case(name="end of input at once: every value 0", stdin="", stdout=out(0, 0, 0)),
-    case(name="end of input after the first number", stdin="12\n", stdout=out(12, 0, 0)),
+    # once the input has ended no prompt comes; what was not read stays 0
+    case(name="end of input at once: every value 0", stdin="", stdout=out(0, 0, 0, asked_ch=0, asked2=0)),
+    case(name="end of input after the first number", stdin="12\n", stdout=out(12, 0, 0, asked2=0)),
+    case(name="a first number that ends the input", stdin="12", stdout=out(12, 0, 0, asked_ch=0, asked2=0)),
     case(name="end of input after a bad second number", stdin="12 x y\n", stdout=out(12, ord("x"), 0, asked2=2)),
+    case(name="a bad last line is not asked again", stdin="12 x y", stdout=out(12, ord("x"), 0)),
+    case(name="a bad first line that ends the input", stdin="abc",
+         stdout=out(0, 0, 0, asked_ch=0, asked2=0)),
 ]

@@ -15,8 +15,18 @@ CASES = [
     # longer than the array: its first 99 bytes are kept
     case(name="a word of 120 letters", stdin="a" * 120 + "\n", stdout=out(b"a" * 99)),
     case(name="a word of a megabyte", stdin="m" * 1000000 + "\n", stdout=out(b"m" * 99)),
+    # 0x80 and 0xA1 to 0xDF are characters of one byte; byte 99 is E2, the
+    # first byte of the pair E2 E3, so the word keeps 98 bytes
     case(name="bytes 0x80 to 0xFF are no white space", stdin=bytes(range(0x80, 0x100)) + b" x\n",
-         stdout=out(bytes(range(0x80, 0x80 + 99)))),
+         stdout=out(bytes(range(0x80, 0x80 + 98)))),
+    case(name="a cut after 99 bytes inside a full-width character keeps 98",
+         stdin="あ" * 50 + "\n", stdout=out(("あ" * 49).encode("cp932"))),
+    case(name="a cut after 99 bytes between characters keeps 99",
+         stdin="a" + "あ" * 50 + "\n", stdout=out(("a" + "あ" * 49).encode("cp932"))),
+    case(name="a cut inside a character at the end of input", stdin="xy" + "漢" * 60,
+         stdout=out(("xy" + "漢" * 48).encode("cp932"))),
+    case(name="a word of 99 bytes that ends in a lone first byte is not cut",
+         stdin=b"a" * 98 + b"\x82 x\n", stdout=out(b"a" * 98 + b"\x82")),
     case(name="a lone lead byte at the end of input", stdin=b"abc\x82", stdout=out(b"abc\x82")),
     case(name="end of input before any word", stdin=" \n\n", stdout=out(b"")),
 ]
