@@ -146,6 +146,7 @@ void before_read(int fd) {
 }
 
 void give_back() {
+  if (!wanted) return;  // never read from the terminal: nothing to give back
   Quiet quiet;
   put_back();
   done = 1;
