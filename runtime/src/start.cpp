@@ -41,33 +41,37 @@ void set_fpu_extended() {
 #endif
 }
 
-// The copies that argv points at after start-up; never freed.
-char** arguments;
+// argv[0]: the program's full path.
+char self[PATH_MAX + 1];
 
-// A copy of an argument as main sees it: in a UTF-8 locale as code page 932.
-// Null when memory ran out.
-char* argument(const char* text, bool translate) {
-  return translate ? names::argument_to_cp932(text) : strdup(text);
+bool plain(const char* text) {
+  for (; *text; ++text)
+    if (static_cast<unsigned char>(*text) >= 0x80) return false;
+  return true;
+}
+
+// In a UTF-8 locale an argument reaches main as code page 932 (a copy, never
+// freed); plain ASCII is the same in both and is left where it is.
+char* as_typed(char* text) {
+  if (plain(text) || !console::utf8_locale()) return text;
+  char* copy = names::argument_to_cp932(text);
+  return copy ? copy : text;
 }
 
 // argv[0] is the program's full path, cut to path_limit bytes without
 // cutting a character in two.
 void prepare_arguments(int argc, char** argv) {
   if (!argv || argc <= 0) return;
-  bool translate = console::utf8_locale();
-  arguments = static_cast<char**>(std::calloc(static_cast<std::size_t>(argc), sizeof(char*)));
-  if (!arguments) return;
-  char path[PATH_MAX + 1];
-  ssize_t n = ::readlink("/proc/self/exe", path, PATH_MAX);
-  if (n > 0) path[n] = '\0';
-  arguments[0] = argument(n > 0 ? path : argv[0], translate);
-  if (char* self = arguments[0]) {
-    if (std::strlen(self) > path_limit)
-      self[cp932::whole_prefix(reinterpret_cast<unsigned char*>(self), path_limit)] = '\0';
-    argv[0] = self;
+  ssize_t n = ::readlink("/proc/self/exe", self, PATH_MAX);
+  if (n <= 0) n = 0;
+  self[n] = '\0';
+  char* path = as_typed(n > 0 ? self : argv[0]);
+  if (std::strlen(path) > path_limit) {
+    if (path == argv[0]) path = std::strncpy(self, path, path_limit);
+    path[cp932::whole_prefix(reinterpret_cast<unsigned char*>(path), path_limit)] = '\0';
   }
-  for (int i = 1; i < argc && translate; ++i)
-    if ((arguments[i] = argument(argv[i], true))) argv[i] = arguments[i];
+  argv[0] = path;
+  for (int i = 1; i < argc; ++i) argv[i] = as_typed(argv[i]);
 }
 
 void start(int argc, char** argv, char**) {
