@@ -41,8 +41,8 @@ void set_fpu_extended() {
 #endif
 }
 
-// argv[0]: the program's full path.
-char self[PATH_MAX + 1];
+// argv[0]: the program's full path, when it needs no copy of its own.
+char self[path_limit + 1];
 
 bool plain(const char* text) {
   for (; *text; ++text)
@@ -62,14 +62,14 @@ char* as_typed(char* text) {
 // cutting a character in two.
 void prepare_arguments(int argc, char** argv) {
   if (!argv || argc <= 0) return;
-  ssize_t n = ::readlink("/proc/self/exe", self, PATH_MAX);
-  if (n <= 0) n = 0;
-  self[n] = '\0';
-  char* path = as_typed(n > 0 ? self : argv[0]);
-  if (std::strlen(path) > path_limit) {
-    if (path == argv[0]) path = std::strncpy(self, path, path_limit);
-    path[cp932::whole_prefix(reinterpret_cast<unsigned char*>(path), path_limit)] = '\0';
-  }
+  char found[PATH_MAX + 1];
+  ssize_t n = ::readlink("/proc/self/exe", found, PATH_MAX);
+  if (n > 0) found[n] = '\0';
+  char* given = n > 0 ? found : argv[0];
+  char* path = as_typed(given);
+  std::size_t length = std::strlen(path);
+  if (path == given) path = std::strncpy(self, given, path_limit);  // self[path_limit] stays 0
+  if (length > path_limit) path[cp932::whole_prefix(reinterpret_cast<unsigned char*>(path), path_limit)] = '\0';
   argv[0] = path;
   for (int i = 1; i < argc; ++i) argv[i] = as_typed(argv[i]);
 }
