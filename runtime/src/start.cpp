@@ -68,7 +68,10 @@ void prepare_arguments(int argc, char** argv) {
   char* given = n > 0 ? found : argv[0];
   char* path = as_typed(given);
   std::size_t length = std::strlen(path);
-  if (path == given) path = std::strncpy(self, given, path_limit);  // self[path_limit] stays 0
+  if (path == given) {
+    path = static_cast<char*>(std::memcpy(self, given, length < path_limit ? length : path_limit));
+    path[length < path_limit ? length : path_limit] = '\0';
+  }
   if (length > path_limit) path[cp932::whole_prefix(reinterpret_cast<unsigned char*>(path), path_limit)] = '\0';
   argv[0] = path;
   for (int i = 1; i < argc; ++i) argv[i] = as_typed(argv[i]);
