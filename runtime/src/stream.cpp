@@ -48,7 +48,7 @@ bool write_out(FILE* f, const unsigned char* p, std::size_t n) {
     ok = write_raw(f, p, n);
   } else {
     // Runs between newlines are copied whole; each newline gains its CR.
-    unsigned char chunk[2 * bufsiz + 2];
+    unsigned char chunk[2 * largest_buffer + 2];  // a whole buffer, each byte a newline at worst
     std::size_t used = 0;
     const unsigned char* end = p + n;
     ok = true;
