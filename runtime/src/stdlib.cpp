@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "stream.hpp"
+#include "target.hpp"
 
 namespace crt {
 namespace {
@@ -26,7 +27,7 @@ constexpr size_t largest_block = 0x7FFFFFFFu;
 // so one beyond the int range keeps its low 32 bits.
 int atoi(const char* text) {
   auto* p = reinterpret_cast<const unsigned char*>(text);
-  while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+  while (target::is_space(*p)) ++p;
   bool negative = *p == '-';
   if (*p == '+' || *p == '-') ++p;
   std::uint32_t v = 0;
