@@ -21,16 +21,16 @@ namespace {
 // Formats into a fixed array, as snprintf does: what does not fit is dropped.
 class MemoryWriter final : public crt::detail::Writer {
  public:
-  MemoryWriter() { set_room(text, text + sizeof text - 1); }
+  MemoryWriter() : Writer(drain) { set_room(text, text + sizeof text - 1); }
   char text[256];
 
- protected:
-  void drain(char* s, std::size_t n, bool last) override {
-    if (s >= text && s < text + sizeof text) s[n] = '\0';
-    if (!last) set_room(spill_, spill_ + sizeof spill_);
+ private:
+  static void drain(Writer& w, char* s, std::size_t n, bool last) {
+    auto& self = static_cast<MemoryWriter&>(w);
+    if (s >= self.text && s < self.text + sizeof self.text) s[n] = '\0';
+    if (!last) self.set_room(self.spill_, self.spill_ + sizeof self.spill_);
   }
 
- private:
   char spill_[64];
 };
 

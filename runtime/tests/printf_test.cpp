@@ -19,12 +19,13 @@
 #include <vector>
 
 #include "../include/crt/stdio.hpp"
-#include "format.hpp"
+#include "engine_support.hpp"
 #include "stream.hpp"
 
 namespace {
 
-using crt::detail::format_string;
+using engine_support::format_string;
+using engine_support::StringWriter;
 
 struct Row {
   std::string expected;
@@ -321,7 +322,7 @@ TEST(PrintfFloat, InfinitiesAndNans) {
 }
 
 TEST(PrintfFormat, ReturnsTheByteCount) {
-  crt::detail::StringWriter w;
+  StringWriter w;
   auto run = [&w](const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);

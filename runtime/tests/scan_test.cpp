@@ -7,11 +7,11 @@
 #include <string>
 #include <unistd.h>
 
-#include "scan.hpp"
+#include "engine_support.hpp"
 
 namespace {
 
-using crt::detail::StringSource;
+using engine_support::StringSource;
 
 int scan_from(StringSource& in, const char* format, ...) {
   va_list args;
