@@ -7,9 +7,6 @@
 
 namespace crt::detail {
 
-const char lower_digits[] = "0123456789abcdef";
-const char upper_digits[] = "0123456789ABCDEF";
-
 namespace {
 const char digit_pairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -42,16 +39,6 @@ char* decimal_digits(char* end, std::uint64_t v) {
   } else {
     *--p = static_cast<char>('0' + u);
   }
-  return p;
-}
-
-char* power_of_two_digits(char* end, std::uint64_t v, unsigned shift, const char* digits) {
-  char* p = end;
-  unsigned mask = (1u << shift) - 1;
-  do {
-    *--p = digits[v & mask];
-    v >>= shift;
-  } while (v);
   return p;
 }
 

@@ -38,6 +38,44 @@ struct Arguments {
   va_list list;
 };
 
+// Most runs a conversion writes are a few bytes long: those are copied with
+// a few fixed-size moves rather than a call.
+inline void copy_bytes(char* d, const char* s, std::size_t n) {
+  if (n >= 8) {
+    if (n > 16) {
+      std::memcpy(d, s, n);
+      return;
+    }
+    std::memcpy(d, s, 8);
+    std::memcpy(d + n - 8, s + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(d, s, 4);
+    std::memcpy(d + n - 4, s + n - 4, 4);
+  } else if (n > 0) {
+    d[0] = s[0];
+    d[n / 2] = s[n / 2];
+    d[n - 1] = s[n - 1];
+  }
+}
+
+inline void fill_bytes(char* d, char c, std::size_t n) {
+  if (n > 16) {
+    std::memset(d, c, n);
+  } else if (n >= 8) {
+    std::uint64_t v = 0x0101010101010101ull * static_cast<unsigned char>(c);
+    std::memcpy(d, &v, 8);
+    std::memcpy(d + n - 8, &v, 8);
+  } else if (n >= 4) {
+    std::uint32_t v = 0x01010101u * static_cast<unsigned char>(c);
+    std::memcpy(d, &v, 4);
+    std::memcpy(d + n - 4, &v, 4);
+  } else if (n > 0) {
+    d[0] = c;
+    d[n / 2] = c;
+    d[n - 1] = c;
+  }
+}
+
 // Where formatted bytes go. The converters store into [pos, end) directly;
 // only when that room is used up does the writer's drain function take the
 // bytes and give new room, so the common case is a compare and a copy.
@@ -98,42 +136,6 @@ class Writer {
     std::size_t n = static_cast<std::size_t>(pos_ - base_);
     count_ += n;
     drain_(*this, s, n, false);
-  }
-  // Most runs a conversion writes are a few bytes long: those are copied with
-  // a few fixed-size moves rather than a call.
-  static void copy_bytes(char* d, const char* s, std::size_t n) {
-    if (n >= 8) {
-      if (n > 16) {
-        std::memcpy(d, s, n);
-        return;
-      }
-      std::memcpy(d, s, 8);
-      std::memcpy(d + n - 8, s + n - 8, 8);
-    } else if (n >= 4) {
-      std::memcpy(d, s, 4);
-      std::memcpy(d + n - 4, s + n - 4, 4);
-    } else if (n > 0) {
-      d[0] = s[0];
-      d[n / 2] = s[n / 2];
-      d[n - 1] = s[n - 1];
-    }
-  }
-  static void fill_bytes(char* d, char c, std::size_t n) {
-    if (n > 16) {
-      std::memset(d, c, n);
-    } else if (n >= 8) {
-      std::uint64_t v = 0x0101010101010101ull * static_cast<unsigned char>(c);
-      std::memcpy(d, &v, 8);
-      std::memcpy(d + n - 8, &v, 8);
-    } else if (n >= 4) {
-      std::uint32_t v = 0x01010101u * static_cast<unsigned char>(c);
-      std::memcpy(d, &v, 4);
-      std::memcpy(d + n - 4, &v, 4);
-    } else if (n > 0) {
-      d[0] = c;
-      d[n / 2] = c;
-      d[n - 1] = c;
-    }
   }
   void write_slow(const char* s, std::size_t n);
   void pad_slow(char c, std::size_t n);
@@ -212,12 +214,20 @@ inline void emit_field(Writer& w, const Conversion& cv, const char* prefix, std:
 // Writes v in decimal just before end; returns its first digit.
 char* decimal_digits(char* end, std::uint64_t v);
 
+inline constexpr char lower_digits[] = "0123456789abcdef";
+inline constexpr char upper_digits[] = "0123456789ABCDEF";
+
 // Writes v in base 8 or 16 (shift 3 or 4) just before end with the given
 // digit characters; returns its first digit.
-char* power_of_two_digits(char* end, std::uint64_t v, unsigned shift, const char* digits);
-
-extern const char lower_digits[];
-extern const char upper_digits[];
+inline char* power_of_two_digits(char* end, std::uint64_t v, unsigned shift, const char* digits) {
+  char* p = end;
+  unsigned mask = (1u << shift) - 1;
+  do {
+    *--p = digits[v & mask];
+    v >>= shift;
+  } while (v);
+  return p;
+}
 
 // 10^n (0 <= n <= 5000) rounded to a 64-bit significand, nearest: the value
 // is mantissa × 2^exponent with the top bit of the mantissa set.

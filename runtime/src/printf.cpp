@@ -1,5 +1,6 @@
 // The printf engine's driver: the parse of each conversion, the step that
-// takes the arguments, the dispatch to the converters, and printf itself.
+// takes the arguments, the dispatch to the converters, and printf itself
+// with its fast path over a stream's buffer.
 #include <climits>
 #include <cstdint>
 #include <string.h>
@@ -222,21 +223,200 @@ class StreamWriter final : public Writer {
   char stage_[512];
 };
 
+// The two hexadecimal digits of each byte value, in upper or lower case.
+struct HexPairs {
+  char text[512];
+  constexpr explicit HexPairs(const char* digits) : text() {
+    for (int i = 0; i < 256; ++i) {
+      text[2 * i] = digits[i >> 4];
+      text[2 * i + 1] = digits[i & 15];
+    }
+  }
+};
+constexpr HexPairs upper_hex_pairs(upper_digits);
+constexpr HexPairs lower_hex_pairs(lower_digits);
+
+// The fast path of a call on a stream whose buffer has room: a format of
+// literal text and plain conversions (d, i, u, x, X, c, s, with at most a
+// '0' or '-' flag, a width below 100 and an l) whose whole output fits the
+// room left, written straight into the buffer. It gives the same bytes as
+// the general engine. Returns the byte count, or -1 when the format or the
+// room asks for the general engine: nothing counts as written then, and the
+// arguments are to be taken again from the start.
+[[gnu::always_inline]] inline int format_direct(FILE* f, const char* fmt, va_list args) {
+  char* out = reinterpret_cast<char*>(f->wpos);
+  char* const begin = out;
+  char* const end = reinterpret_cast<char*>(f->wend);
+  if (out >= end) return -1;
+  const char* p = fmt;
+  for (;;) {
+    char c = *p++;
+    if (c != '%') {
+      if (!c) {
+        f->wpos = reinterpret_cast<unsigned char*>(out);
+        return static_cast<int>(out - begin);
+      }
+      if (out == end) return -1;
+      *out++ = c;
+      continue;
+    }
+    c = *p++;
+    bool minus = false, zero = false;
+    if (c == '-' || c == '0') {
+      minus = c == '-';
+      zero = c == '0';
+      c = *p++;
+    }
+    std::size_t width = 0;
+    if (c >= '1' && c <= '9') {
+      width = static_cast<std::size_t>(c - '0');
+      c = *p++;
+      if (c >= '0' && c <= '9') {
+        width = width * 10 + static_cast<std::size_t>(c - '0');
+        c = *p++;
+      }
+    }
+    bool is_long = c == 'l';
+    if (is_long) c = *p++;
+    char digits[16];
+    char* const digits_end = digits + sizeof digits;
+    const char* body;
+    std::size_t len;
+    bool negative = false;
+    switch (c) {
+      case 'd':
+      case 'i': {
+        target::long_type v = is_long ? static_cast<target::long_type>(va_arg(args, long)) : va_arg(args, int);
+        negative = v < 0;
+        auto magnitude = static_cast<target::ulong_type>(v);
+        body = decimal_digits(digits_end, negative ? 0 - magnitude : magnitude);
+        len = static_cast<std::size_t>(digits_end - body);
+        break;
+      }
+      case 'u':
+        body = decimal_digits(digits_end, is_long ? static_cast<target::ulong_type>(va_arg(args, unsigned long))
+                                                  : va_arg(args, unsigned));
+        len = static_cast<std::size_t>(digits_end - body);
+        break;
+      case 'x':
+      case 'X': {
+        // Written in place: the digits, leading zeros included, from the
+        // last one back.
+        target::ulong_type v =
+            is_long ? static_cast<target::ulong_type>(va_arg(args, unsigned long)) : va_arg(args, unsigned);
+        len = static_cast<std::size_t>(35 - __builtin_clz(v | 1)) / 4;
+        std::size_t fill = width > len ? width - len : 0;
+        if (static_cast<std::size_t>(end - out) < len + fill) return -1;
+        if (zero) {
+          len += fill;
+          fill = 0;
+        } else if (!minus) {
+          fill_bytes(out, ' ', fill);
+          out += fill;
+          fill = 0;
+        }
+        const char* pairs = c == 'X' ? upper_hex_pairs.text : lower_hex_pairs.text;
+        char* q = out + len;
+        for (; q - out >= 2; v >>= 8) {
+          q -= 2;
+          std::memcpy(q, pairs + (v & 0xFF) * 2, 2);
+        }
+        if (q > out) *--q = pairs[(v & 15) * 2 + 1];
+        out += len;
+        fill_bytes(out, ' ', fill);
+        out += fill;
+        continue;
+      }
+      case 'c':
+        digits[0] = static_cast<char>(va_arg(args, int));
+        body = digits;
+        len = 1;
+        break;
+      case 's': {
+        const char* s = va_arg(args, const char*);
+        if (!s) s = "(null)";
+        if (width != 0 && !minus) {
+          body = s;
+          len = std::strlen(s);
+          break;
+        }
+        // Copied as far as the room goes, then the blanks after it.
+        const char* t = s;
+        while (*t && out < end) *out++ = *t++;
+        if (*t) goto general;
+        len = static_cast<std::size_t>(t - s);
+        if (width > len) {
+          if (static_cast<std::size_t>(end - out) < width - len) goto general;
+          fill_bytes(out, ' ', width - len);
+          out += width - len;
+        }
+        continue;
+      }
+      case '%':
+        if (width || minus || zero || is_long) goto general;
+        if (out == end) goto general;
+        *out++ = '%';
+        continue;
+      default:
+        goto general;
+    }
+    {
+      std::size_t used = len + (negative ? 1 : 0);
+      std::size_t fill = width > used ? width - used : 0;
+      if (static_cast<std::size_t>(end - out) < used + fill) goto general;
+      if (!minus && !zero) {
+        fill_bytes(out, ' ', fill);
+        out += fill;
+      }
+      if (negative) *out++ = '-';
+      if (zero) {
+        fill_bytes(out, '0', fill);
+        out += fill;
+      }
+      copy_bytes(out, body, len);
+      out += len;
+      if (minus) {
+        fill_bytes(out, ' ', fill);
+        out += fill;
+      }
+    }
+    continue;
+  general:
+    return -1;
+  }
+}
+
+// The general engine on a stream.
+int format_stream(FILE* f, const char* fmt, va_list args) {
+  StreamWriter w(f);
+  int n = format(w, fmt, args);
+  return w.failed() ? -1 : n;
+}
+
 }  // namespace
 }  // namespace crt::detail
 
 namespace crt {
 
+// Each call tries the fast path first; where it declines, the arguments
+// are taken again from the start by the general engine.
+
 int vfprintf(FILE* stream, const char* format, va_list args) {
-  detail::StreamWriter w(stream);
-  int n = detail::format(w, format, args);
-  return w.failed() ? -1 : n;
+  va_list first;
+  va_copy(first, args);
+  int n = detail::format_direct(stream, format, first);
+  va_end(first);
+  return n >= 0 ? n : detail::format_stream(stream, format, args);
 }
 
 int printf(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  int n = vfprintf(&std_out, format, args);
+  int n = detail::format_direct(&std_out, format, args);
+  va_end(args);
+  if (n >= 0) return n;
+  va_start(args, format);
+  n = detail::format_stream(&std_out, format, args);
   va_end(args);
   return n;
 }
@@ -244,7 +424,11 @@ int printf(const char* format, ...) {
 int fprintf(FILE* stream, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  int n = vfprintf(stream, format, args);
+  int n = detail::format_direct(stream, format, args);
+  va_end(args);
+  if (n >= 0) return n;
+  va_start(args, format);
+  n = detail::format_stream(stream, format, args);
   va_end(args);
   return n;
 }
