@@ -33,11 +33,6 @@ struct Conversion {
 // also stored in cv.letter.
 const char* parse_conversion(const char* p, Conversion& cv);
 
-// The arguments of one printf call, taken in the order of the format.
-struct Arguments {
-  va_list list;
-};
-
 // Most runs a conversion writes are a few bytes long: those are copied with
 // a few fixed-size moves rather than a call.
 inline void copy_bytes(char* d, const char* s, std::size_t n) {

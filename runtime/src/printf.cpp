@@ -13,6 +13,11 @@
 namespace crt::detail {
 namespace {
 
+// The arguments of one printf call, taken in the order of the format.
+struct Arguments {
+  va_list list;
+};
+
 // A width or precision written in the format; one too large for an int
 // stays at the largest.
 int read_count(const char*& p) {
