@@ -283,6 +283,36 @@ constexpr HexPairs lower_hex_pairs(lower_digits);
     }
     bool is_long = c == 'l';
     if (is_long) c = *p++;
+    if (c == 'X' || c == 'x') {
+      // Written in place: the digits, leading zeros included, from the last
+      // one back, two at a time.
+      target::ulong_type v =
+          is_long ? static_cast<target::ulong_type>(va_arg(args, unsigned long)) : va_arg(args, unsigned);
+      std::size_t len = static_cast<std::size_t>(35 - __builtin_clz(v | 1)) / 4;
+      std::size_t fill = width > len ? width - len : 0;
+      if (static_cast<std::size_t>(end - out) < len + fill) return -1;
+      if (zero) {
+        len += fill;
+        fill = 0;
+      } else if (fill && !minus) {
+        fill_bytes(out, ' ', fill);
+        out += fill;
+        fill = 0;
+      }
+      const char* pairs = c == 'X' ? upper_hex_pairs.text : lower_hex_pairs.text;
+      char* q = out + len;
+      for (; q - out >= 2; v >>= 8) {
+        q -= 2;
+        std::memcpy(q, pairs + (v & 0xFF) * 2, 2);
+      }
+      if (q > out) *--q = pairs[(v & 15) * 2 + 1];
+      out += len;
+      if (fill) {
+        fill_bytes(out, ' ', fill);
+        out += fill;
+      }
+      continue;
+    }
     char digits[16];
     char* const digits_end = digits + sizeof digits;
     const char* body;
@@ -303,35 +333,6 @@ constexpr HexPairs lower_hex_pairs(lower_digits);
                                                   : va_arg(args, unsigned));
         len = static_cast<std::size_t>(digits_end - body);
         break;
-      case 'x':
-      case 'X': {
-        // Written in place: the digits, leading zeros included, from the
-        // last one back.
-        target::ulong_type v =
-            is_long ? static_cast<target::ulong_type>(va_arg(args, unsigned long)) : va_arg(args, unsigned);
-        len = static_cast<std::size_t>(35 - __builtin_clz(v | 1)) / 4;
-        std::size_t fill = width > len ? width - len : 0;
-        if (static_cast<std::size_t>(end - out) < len + fill) return -1;
-        if (zero) {
-          len += fill;
-          fill = 0;
-        } else if (!minus) {
-          fill_bytes(out, ' ', fill);
-          out += fill;
-          fill = 0;
-        }
-        const char* pairs = c == 'X' ? upper_hex_pairs.text : lower_hex_pairs.text;
-        char* q = out + len;
-        for (; q - out >= 2; v >>= 8) {
-          q -= 2;
-          std::memcpy(q, pairs + (v & 0xFF) * 2, 2);
-        }
-        if (q > out) *--q = pairs[(v & 15) * 2 + 1];
-        out += len;
-        fill_bytes(out, ' ', fill);
-        out += fill;
-        continue;
-      }
       case 'c':
         digits[0] = static_cast<char>(va_arg(args, int));
         body = digits;
@@ -369,18 +370,18 @@ constexpr HexPairs lower_hex_pairs(lower_digits);
       std::size_t used = len + (negative ? 1 : 0);
       std::size_t fill = width > used ? width - used : 0;
       if (static_cast<std::size_t>(end - out) < used + fill) goto general;
-      if (!minus && !zero) {
+      if (fill && !minus && !zero) {
         fill_bytes(out, ' ', fill);
         out += fill;
       }
       if (negative) *out++ = '-';
-      if (zero) {
+      if (fill && zero) {
         fill_bytes(out, '0', fill);
         out += fill;
       }
       copy_bytes(out, body, len);
       out += len;
-      if (minus) {
+      if (fill && minus) {
         fill_bytes(out, ' ', fill);
         out += fill;
       }
