@@ -21,16 +21,16 @@ namespace {
 // Formats into a fixed array, as snprintf does: what does not fit is dropped.
 class MemoryWriter final : public crt::detail::Writer {
  public:
-  MemoryWriter() { set_room(text, text + sizeof text - 1); }
+  MemoryWriter() : Writer(drain) { set_room(text, text + sizeof text - 1); }
   char text[256];
 
- protected:
-  void drain(char* s, std::size_t n, bool last) override {
-    if (s >= text && s < text + sizeof text) s[n] = '\0';
-    if (!last) set_room(spill_, spill_ + sizeof spill_);
+ private:
+  static void drain(Writer& w, char* s, std::size_t n, bool last) {
+    auto& self = static_cast<MemoryWriter&>(w);
+    if (s >= self.text && s < self.text + sizeof self.text) s[n] = '\0';
+    if (!last) self.set_room(self.spill_, self.spill_ + sizeof self.spill_);
   }
 
- private:
   char spill_[64];
 };
 
@@ -218,6 +218,35 @@ void Stdout_Host_putchar(benchmark::State& state) {
   for (auto _ : state) std::putc('a' + (i++ & 15), out.f);
 }
 
+// A line of a hexadecimal dump: the offset, sixteen bytes in hexadecimal,
+// the sixteen bytes as characters, a newline.
+const unsigned char dump_bytes[16] = {0x23, 0x69, 0x6E, 0x63, 0x6C, 0x75, 0x64, 0x65,
+                                      0x20, 0x3C, 0x73, 0x74, 0x64, 0x69, 0x6F, 0x0A};
+void Stdout_Ours_dumpline(benchmark::State& state) {
+  NullStdout null;
+  long offset = 0;
+  for (auto _ : state) {
+    crt::printf("%08lX: ", offset);
+    for (unsigned char b : dump_bytes) crt::printf("%02X ", b);
+    for (unsigned char b : dump_bytes) crt::putchar(b >= 0x20 && b < 0x7F ? b : '.');
+    crt::putchar('\n');
+    offset += 16;
+  }
+}
+void Stdout_Host_dumpline(benchmark::State& state) {
+  NullStream out(state.range(0));
+  long offset = 0;
+  for (auto _ : state) {
+    std::fprintf(out.f, "%08lX: ", offset);
+    for (unsigned char b : dump_bytes) std::fprintf(out.f, "%02X ", b);
+    for (unsigned char b : dump_bytes) std::putc(b >= 0x20 && b < 0x7F ? b : '.', out.f);
+    std::putc('\n', out.f);
+    offset += 16;
+  }
+}
+
+BENCHMARK(Stdout_Ours_dumpline);
+BENCHMARK(Stdout_Host_dumpline)->Arg(0)->Arg(512);
 BENCHMARK(Stdout_Ours_line);
 BENCHMARK(Stdout_Host_line)->Arg(0)->Arg(512);
 BENCHMARK(Stdout_Ours_text);

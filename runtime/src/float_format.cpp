@@ -229,26 +229,11 @@ int digit_count(u64 n) {
   return count > 0 ? count : 1;
 }
 
-char sign_of(const Conversion& cv, bool negative) {
-  if (negative) return '-';
-  if (cv.plus) return '+';
-  if (cv.space) return ' ';
-  return 0;
-}
-
 // Writes the blanks or zeros before a number and its sign; returns the
 // blanks that go after it.
-std::size_t begin_number(Writer& w, const Conversion& cv, char sign, std::size_t body_len) {
-  std::size_t used = body_len + (sign ? 1 : 0);
-  std::size_t fill = static_cast<std::size_t>(cv.width) > used ? static_cast<std::size_t>(cv.width) - used : 0;
-  if (cv.minus) {
-    if (sign) w.put(sign);
-    return fill;
-  }
-  if (!cv.zero) w.pad(' ', fill);
-  if (sign) w.put(sign);
-  if (cv.zero) w.pad('0', fill);
-  return 0;
+std::size_t begin_number(Writer& w, const Conversion& cv, bool negative, std::size_t body_len) {
+  char sign = sign_of(cv, negative);
+  return begin_field(w, cv, &sign, sign ? 1 : 0, body_len);
 }
 
 // Writes the decimal positions hi down to lo of a number whose digits are
@@ -284,7 +269,7 @@ void format_exponent(Writer& w, const Conversion& cv, bool negative, const Decod
 
   bool point = precision > 0 || cv.hash;
   std::size_t body_len = 1 + (point ? 1 : 0) + static_cast<std::size_t>(precision) + static_cast<std::size_t>(tail_len);
-  std::size_t after = begin_number(w, cv, sign_of(cv, negative), body_len);
+  std::size_t after = begin_number(w, cv, negative, body_len);
   w.put(digits[0]);
   if (point) w.put('.');
   w.write(digits + 1, static_cast<std::size_t>(real - 1));
@@ -305,7 +290,6 @@ void format_fixed(Writer& w, const Conversion& cv, bool negative, const Decoded&
     within = n <= powers_of_ten[max_digits];
   }
   bool point = precision > 0 || cv.hash;
-  char sign = sign_of(cv, negative);
   if (within) {
     // The common case: n's digits with the point before the last
     // `precision` of them, and zeros before them as needed.
@@ -314,7 +298,7 @@ void format_fixed(Writer& w, const Conversion& cv, bool negative, const Decoded&
     std::size_t p = static_cast<std::size_t>(precision);
     std::size_t count = static_cast<std::size_t>(len);
     std::size_t int_len = count > p ? count - p : 1;
-    std::size_t after = begin_number(w, cv, sign, int_len + (point ? 1 : 0) + p);
+    std::size_t after = begin_number(w, cv, negative, int_len + (point ? 1 : 0) + p);
     if (count > p) {
       w.write(digits, int_len);
       if (point) w.put('.');
@@ -335,7 +319,7 @@ void format_fixed(Writer& w, const Conversion& cv, bool negative, const Decoded&
   long long int_top = top > 0 ? top : 0;
   std::size_t body_len =
       static_cast<std::size_t>(int_top + 1) + (point ? 1 : 0) + static_cast<std::size_t>(precision);
-  std::size_t after = begin_number(w, cv, sign, body_len);
+  std::size_t after = begin_number(w, cv, negative, body_len);
   put_positions(w, digits, max_digits, top, int_top, 0);
   if (point) w.put('.');
   put_positions(w, digits, max_digits, top, -1, -static_cast<long long>(precision));
@@ -355,14 +339,12 @@ Binary power_of_ten(int n) {
   return round_up_if(result.hi, result.e + 64, (result.lo >> 63) != 0, true);
 }
 
-void format_float(Writer& w, const Conversion& cv, long double value) {
+void convert_float(Writer& w, const Conversion& cv, long double value) {
   Decoded d = decode(value);
   int precision = cv.precision < 0 ? 6 : cv.precision;
   if (d.kind == Kind::infinite || d.kind == Kind::nan) {
     const char* text = d.kind == Kind::nan ? (d.negative ? "-NAN" : "+NAN") : (d.negative ? "-INF" : "+INF");
-    Conversion plain = cv;
-    plain.zero = false;
-    emit_field(w, plain, nullptr, 0, text, 4);
+    emit_field(w, cv, nullptr, 0, text, 4, 0, false);
     return;
   }
   bool large = d.kind == Kind::finite && (value >= 1e40L || value <= -1e40L);

@@ -1,82 +1,22 @@
-// The printf engine: parsing and the integer, character, string and pointer
-// conversions. The floating-point conversions are in float_format.cpp.
-#include "format.hpp"
-
+// The printf engine's driver: the parse of each conversion, the step that
+// takes the arguments, the dispatch to the converters, and printf itself
+// with its fast path over a stream's buffer.
 #include <climits>
 #include <cstdint>
 #include <string.h>
 
 #include "../include/crt/stdio.hpp"
+#include "format.hpp"
 #include "stream.hpp"
+#include "target.hpp"
 
 namespace crt::detail {
 namespace {
 
-const char lower_digits[] = "0123456789abcdef";
-const char upper_digits[] = "0123456789ABCDEF";
-
-// Writes v in base 8 or 16 into the end of buf; returns the first digit.
-char* power_of_two_digits(char* end, std::uint64_t v, unsigned shift, const char* digits) {
-  char* p = end;
-  unsigned mask = (1u << shift) - 1;
-  do {
-    *--p = digits[v & mask];
-    v >>= shift;
-  } while (v);
-  return p;
-}
-
-// d, i, u, o, x, X: the magnitude and, for d and i, whether it is negative.
-void format_integer(Writer& w, const Conversion& cv, std::uint64_t magnitude, bool negative) {
-  char buf[24];
-  char* end = buf + sizeof buf;
-  char* first = end;
-  bool signed_conv = cv.letter == 'd' || cv.letter == 'i';
-  // Precision 0 writes no digit for 0.
-  if (magnitude != 0 || cv.precision != 0) {
-    if (signed_conv || cv.letter == 'u') first = decimal_digits(end, magnitude);
-    else if (cv.letter == 'o') first = power_of_two_digits(end, magnitude, 3, lower_digits);
-    else first = power_of_two_digits(end, magnitude, 4, cv.letter == 'X' ? upper_digits : lower_digits);
-  }
-  std::size_t len = static_cast<std::size_t>(end - first);
-
-  char prefix[2];
-  std::size_t prefix_len = 0;
-  if (signed_conv) {
-    if (negative) prefix[prefix_len++] = '-';
-    else if (cv.plus) prefix[prefix_len++] = '+';
-    else if (cv.space) prefix[prefix_len++] = ' ';
-  } else if (cv.hash && (cv.letter == 'x' || cv.letter == 'X')) {
-    // The alternative form always carries its prefix, 0 included ("0x0").
-    prefix[prefix_len++] = '0';
-    prefix[prefix_len++] = cv.letter;
-  }
-  std::size_t zeros = 0;
-  if (cv.precision > static_cast<int>(len)) zeros = static_cast<std::size_t>(cv.precision) - len;
-  if (cv.hash && cv.letter == 'o' && zeros == 0 && (len == 0 || *first != '0')) zeros = 1;
-  emit_field(w, cv, prefix, prefix_len, first, len, zeros);
-}
-
-void format_pointer(Writer& w, const Conversion& cv, const void* pointer) {
-  // The target's addresses are 32 bits: eight upper-case digits, no prefix.
-  auto v = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(pointer));
-  char buf[8];
-  for (int i = 7; i >= 0; --i, v >>= 4) buf[i] = upper_digits[v & 15];
-  Conversion plain = cv;
-  plain.zero = false;
-  emit_field(w, plain, nullptr, 0, buf, 8);
-}
-
-void format_string_arg(Writer& w, const Conversion& cv, const char* s) {
-  if (!s) s = "(null)";
-  std::size_t n = 0;
-  if (cv.precision >= 0) {
-    while (n < static_cast<std::size_t>(cv.precision) && s[n]) ++n;
-  } else {
-    n = std::strlen(s);
-  }
-  emit_field(w, cv, nullptr, 0, s, n);
-}
+// The arguments of one printf call, taken in the order of the format.
+struct Arguments {
+  va_list list;
+};
 
 // A width or precision written in the format; one too large for an int
 // stays at the largest.
@@ -86,63 +26,114 @@ int read_count(const char*& p) {
   return n;
 }
 
-}  // namespace
-
-namespace {
-const char digit_pairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-}  // namespace
-
-char* decimal_digits(char* end, std::uint64_t v) {
-  char* p = end;
-  while (v > 0xFFFFFFFFu) {
-    unsigned r = static_cast<unsigned>(v % 100);
-    v /= 100;
-    p -= 2;
-    p[0] = digit_pairs[r * 2];
-    p[1] = digit_pairs[r * 2 + 1];
+// The width and precision given as arguments ('*'). A negative width is
+// the '-' flag and its magnitude; a negative precision is none.
+void take_counts(Conversion& cv, Arguments& args) {
+  if (cv.width_star) {
+    int width = va_arg(args.list, int);
+    if (width < 0) cv.minus = true, width = width == INT_MIN ? INT_MAX : -width;
+    cv.width = width;
   }
-  // The rest in 32 bits, which divides faster.
-  auto u = static_cast<std::uint32_t>(v);
-  while (u >= 100) {
-    unsigned r = u % 100;
-    u /= 100;
-    p -= 2;
-    p[0] = digit_pairs[r * 2];
-    p[1] = digit_pairs[r * 2 + 1];
+  if (cv.precision_star) {
+    cv.precision = va_arg(args.list, int);
+    if (cv.precision < 0) cv.precision = -1;
   }
-  if (u >= 10) {
-    p -= 2;
-    p[0] = digit_pairs[u * 2];
-    p[1] = digit_pairs[u * 2 + 1];
-  } else {
-    *--p = static_cast<char>('0' + u);
-  }
-  return p;
 }
 
+// The argument of d and i, as wide as its length modifier says.
+std::int64_t take_signed(Length length, Arguments& args) {
+  switch (length) {
+    case Length::hh: return static_cast<signed char>(va_arg(args.list, int));
+    case Length::h: return static_cast<short>(va_arg(args.list, int));
+    case Length::l: return static_cast<target::long_type>(va_arg(args.list, long));
+    case Length::ll: return va_arg(args.list, long long);
+    default: return va_arg(args.list, int);
+  }
+}
 
-void emit_padded(Writer& w, const Conversion& cv, const char* prefix, std::size_t prefix_len, const char* body,
-                 std::size_t body_len, std::size_t zeros, std::size_t fill) {
-  if (cv.minus) {
-    w.write(prefix, prefix_len);
-    w.pad('0', zeros);
-    w.write(body, body_len);
-    w.pad(' ', fill);
-    return;
+// The argument of u, o, x and X.
+std::uint64_t take_unsigned(Length length, Arguments& args) {
+  switch (length) {
+    case Length::hh: return static_cast<unsigned char>(va_arg(args.list, unsigned));
+    case Length::h: return static_cast<unsigned short>(va_arg(args.list, unsigned));
+    case Length::l: return static_cast<target::ulong_type>(va_arg(args.list, unsigned long));
+    case Length::ll: return va_arg(args.list, unsigned long long);
+    default: return va_arg(args.list, unsigned);
   }
-  bool zero_fill = cv.zero && (cv.precision < 0 || cv.letter == 'c' || cv.letter == 's');
-  if (zero_fill) {
-    w.write(prefix, prefix_len);
-    w.pad('0', fill + zeros);
-  } else {
-    w.pad(' ', fill);
-    w.write(prefix, prefix_len);
-    w.pad('0', zeros);
+}
+
+// Takes the argument of a parsed conversion and hands it to the converter
+// of its kind. False for a letter that is no conversion.
+bool convert(Writer& w, const Conversion& cv, Arguments& args) {
+  switch (cv.letter) {
+    case 'd':
+    case 'i': {
+      std::int64_t v = take_signed(cv.length, args);
+      bool negative = v < 0;
+      convert_integer(w, cv, negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v), negative);
+      return true;
+    }
+    case 'u':
+    case 'o':
+    case 'x':
+    case 'X':
+      convert_integer(w, cv, take_unsigned(cv.length, args), false);
+      return true;
+    case 'c':
+      convert_char(w, cv, static_cast<char>(va_arg(args.list, int)));
+      return true;
+    case 's':
+      convert_string(w, cv, va_arg(args.list, const char*));
+      return true;
+    case 'p':
+      convert_pointer(w, cv, va_arg(args.list, const void*));
+      return true;
+    case 'f':
+    case 'e':
+    case 'E':
+      convert_float(w, cv, cv.length == Length::L ? va_arg(args.list, long double) : va_arg(args.list, double));
+      return true;
+    case '%':
+      w.put('%');
+      return true;
+    default:
+      return false;
   }
-  w.write(body, body_len);
+}
+
+}  // namespace
+
+const char* parse_conversion(const char* p, Conversion& cv) {
+  // Flags, width and precision are all below 'A'; a plain conversion such
+  // as "%d" skips them at once.
+  if (static_cast<unsigned char>(*p) < 'A') {
+    for (;; ++p) {
+      if (*p == '-') cv.minus = true;
+      else if (*p == '+') cv.plus = true;
+      else if (*p == ' ') cv.space = true;
+      else if (*p == '#') cv.hash = true;
+      else if (*p == '0') cv.zero = true;
+      else break;
+    }
+    if (*p == '*') {
+      cv.width_star = true;
+      ++p;
+    } else {
+      cv.width = read_count(p);
+    }
+    if (*p == '.') {
+      ++p;
+      if (*p == '*') {
+        cv.precision_star = true;
+        ++p;
+      } else {
+        cv.precision = read_count(p);
+      }
+    }
+  }
+  p = parse_length(p, cv.length, false);
+  cv.letter = *p;
+  return p;
 }
 
 void Writer::write_slow(const char* s, std::size_t n) {
@@ -172,9 +163,9 @@ void Writer::pad_slow(char c, std::size_t n) {
   pos_ += n;
 }
 
-// Each argument is taken here, in the order of the format, and handed to
-// the converter of its kind.
-int format(Writer& w, const char* fmt, va_list args) {
+int format(Writer& w, const char* fmt, va_list list) {
+  Arguments args;
+  va_copy(args.list, list);
   const char* p = fmt;
   for (;;) {
     if (*p != '%') {
@@ -184,124 +175,22 @@ int format(Writer& w, const char* fmt, va_list args) {
       w.write(text, static_cast<std::size_t>(p - text));
       if (!*p) break;
     }
-    const char* start = p++;
+    const char* start = p;
     Conversion cv;
-    // Flags, width and precision are all below 'A'; a plain conversion
-    // such as "%d" skips them at once.
-    if (static_cast<unsigned char>(*p) < 'A') {
-      for (;; ++p) {
-        if (*p == '-') cv.minus = true;
-        else if (*p == '+') cv.plus = true;
-        else if (*p == ' ') cv.space = true;
-        else if (*p == '#') cv.hash = true;
-        else if (*p == '0') cv.zero = true;
-        else break;
-      }
-      if (*p == '*') {
-        int width = va_arg(args, int);
-        if (width < 0) cv.minus = true, width = width == INT_MIN ? INT_MAX : -width;
-        cv.width = width;
-        ++p;
-      } else {
-        cv.width = read_count(p);
-      }
-      if (*p == '.') {
-        ++p;
-        if (*p == '*') {
-          cv.precision = va_arg(args, int);
-          if (cv.precision < 0) cv.precision = -1;
-          ++p;
-        } else {
-          cv.precision = read_count(p);
-        }
-      }
-    }
-    if (*p == 'h') {
-      cv.length = 'h';
-      if (*++p == 'h') cv.length = 'H', ++p;
-    } else if (*p == 'l') {
-      cv.length = 'l';
-      if (*++p == 'l') cv.length = 'q', ++p;
-    } else if (*p == 'L') {
-      cv.length = 'L';
-      ++p;
-    }
-    cv.letter = *p;
-    switch (*p) {
-      case 'd':
-      case 'i': {
-        std::int64_t v;
-        switch (cv.length) {
-          case 'H': v = static_cast<signed char>(va_arg(args, int)); break;
-          case 'h': v = static_cast<short>(va_arg(args, int)); break;
-          case 'l': v = static_cast<std::int32_t>(va_arg(args, long)); break;  // the target's long is 32 bits
-          case 'q': v = va_arg(args, long long); break;
-          default: v = va_arg(args, int); break;
-        }
-        bool negative = v < 0;
-        format_integer(w, cv, negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v),
-                       negative);
-        break;
-      }
-      case 'u':
-      case 'o':
-      case 'x':
-      case 'X': {
-        std::uint64_t v;
-        switch (cv.length) {
-          case 'H': v = static_cast<unsigned char>(va_arg(args, unsigned)); break;
-          case 'h': v = static_cast<unsigned short>(va_arg(args, unsigned)); break;
-          case 'l': v = static_cast<std::uint32_t>(va_arg(args, unsigned long)); break;
-          case 'q': v = va_arg(args, unsigned long long); break;
-          default: v = va_arg(args, unsigned); break;
-        }
-        format_integer(w, cv, v, false);
-        break;
-      }
-      case 'c': {
-        char c = static_cast<char>(va_arg(args, int));
-        emit_field(w, cv, nullptr, 0, &c, 1);
-        break;
-      }
-      case 's':
-        format_string_arg(w, cv, va_arg(args, const char*));
-        break;
-      case 'p':
-        format_pointer(w, cv, va_arg(args, const void*));
-        break;
-      case 'f':
-      case 'e':
-      case 'E': {
-        long double v = cv.length == 'L' ? va_arg(args, long double) : va_arg(args, double);
-        format_float(w, cv, v);
-        break;
-      }
-      case '%':
-        w.put('%');
-        break;
-      case '\0':
-        // A lone '%' at the end of the format is written as it stands.
-        w.write(start, static_cast<std::size_t>(p - start));
-        w.finish();
-        return static_cast<int>(w.count());
-      default:
-        // An unknown conversion is written as it stands.
-        w.write(start, static_cast<std::size_t>(p + 1 - start));
-        break;
+    p = parse_conversion(p + 1, cv);
+    take_counts(cv, args);
+    if (!cv.letter) {
+      // A lone '%' at the end of the format is written as it stands.
+      w.write(start, static_cast<std::size_t>(p - start));
+      break;
     }
     ++p;
+    // An unknown conversion is written as it stands.
+    if (!convert(w, cv, args)) w.write(start, static_cast<std::size_t>(p - start));
   }
+  va_end(args.list);
   w.finish();
   return static_cast<int>(w.count());
-}
-
-std::string format_string(const char* fmt, ...) {
-  StringWriter w;
-  va_list args;
-  va_start(args, fmt);
-  format(w, fmt, args);
-  va_end(args);
-  return w.text;
 }
 
 namespace {
@@ -310,49 +199,230 @@ class StreamWriter final : public Writer {
  public:
   // A buffered stream takes the bytes straight into its buffer; an
   // unbuffered one (the console) gets each call's output as one block.
-  explicit StreamWriter(FILE* f) : f_(f), direct_(f->wpos < f->wend) {
+  explicit StreamWriter(FILE* f) : Writer(drain), f_(f), direct_(f->wpos < f->wend) {
     if (direct_) set_room(reinterpret_cast<char*>(f->wpos), reinterpret_cast<char*>(f->wend));
     else set_room(stage_, stage_ + sizeof stage_);
   }
 
- protected:
-  void drain(char* s, std::size_t n, bool last) override {
-    if (direct_) {
-      f_->wpos = reinterpret_cast<unsigned char*>(s + n);
+ private:
+  static void drain(Writer& w, char* s, std::size_t n, bool last) {
+    auto& self = static_cast<StreamWriter&>(w);
+    FILE* f = self.f_;
+    if (self.direct_) {
+      f->wpos = reinterpret_cast<unsigned char*>(s + n);
       if (last) return;
-      if (flush(f_) != 0) failed_ = true;
-      if (f_->wpos < f_->wend) {
-        set_room(reinterpret_cast<char*>(f_->wpos), reinterpret_cast<char*>(f_->wend));
+      if (flush(f) != 0) self.failed_ = true;
+      if (f->wpos < f->wend) {
+        self.set_room(reinterpret_cast<char*>(f->wpos), reinterpret_cast<char*>(f->wend));
         return;
       }
-      direct_ = false;
-    } else if (n != 0 && !write_block(f_, s, n)) {
-      failed_ = true;
+      self.direct_ = false;
+    } else if (n != 0 && !write_block(f, s, n)) {
+      self.failed_ = true;
     }
-    if (!last) set_room(stage_, stage_ + sizeof stage_);
+    if (!last) self.set_room(self.stage_, self.stage_ + sizeof self.stage_);
   }
 
- private:
   FILE* f_;
   bool direct_;
   char stage_[512];
 };
+
+// The two hexadecimal digits of each byte value, in upper or lower case.
+struct HexPairs {
+  char text[512];
+  constexpr explicit HexPairs(const char* digits) : text() {
+    for (int i = 0; i < 256; ++i) {
+      text[2 * i] = digits[i >> 4];
+      text[2 * i + 1] = digits[i & 15];
+    }
+  }
+};
+constexpr HexPairs upper_hex_pairs(upper_digits);
+constexpr HexPairs lower_hex_pairs(lower_digits);
+
+// The fast path of a call on a stream whose buffer has room: a format of
+// literal text and plain conversions (d, i, u, x, X, c, s, with at most a
+// '0' or '-' flag, a width below 100 and an l) whose whole output fits the
+// room left, written straight into the buffer. It gives the same bytes as
+// the general engine. Returns the byte count, or -1 when the format or the
+// room asks for the general engine: nothing counts as written then, and the
+// arguments are to be taken again from the start.
+[[gnu::always_inline]] inline int format_direct(FILE* f, const char* fmt, va_list args) {
+  char* out = reinterpret_cast<char*>(f->wpos);
+  char* const begin = out;
+  char* const end = reinterpret_cast<char*>(f->wend);
+  if (out >= end) return -1;
+  const char* p = fmt;
+  for (;;) {
+    char c = *p++;
+    if (c != '%') {
+      if (!c) {
+        f->wpos = reinterpret_cast<unsigned char*>(out);
+        return static_cast<int>(out - begin);
+      }
+      if (out == end) return -1;
+      *out++ = c;
+      continue;
+    }
+    c = *p++;
+    bool minus = false, zero = false;
+    if (c == '-' || c == '0') {
+      minus = c == '-';
+      zero = c == '0';
+      c = *p++;
+    }
+    std::size_t width = 0;
+    if (c >= '1' && c <= '9') {
+      width = static_cast<std::size_t>(c - '0');
+      c = *p++;
+      if (c >= '0' && c <= '9') {
+        width = width * 10 + static_cast<std::size_t>(c - '0');
+        c = *p++;
+      }
+    }
+    bool is_long = c == 'l';
+    if (is_long) c = *p++;
+    if (c == 'X' || c == 'x') {
+      // Written in place: the digits, leading zeros included, from the last
+      // one back, two at a time.
+      target::ulong_type v =
+          is_long ? static_cast<target::ulong_type>(va_arg(args, unsigned long)) : va_arg(args, unsigned);
+      std::size_t len = static_cast<std::size_t>(35 - __builtin_clz(v | 1)) / 4;
+      std::size_t fill = width > len ? width - len : 0;
+      if (static_cast<std::size_t>(end - out) < len + fill) return -1;
+      if (zero) {
+        len += fill;
+        fill = 0;
+      } else if (fill && !minus) {
+        fill_bytes(out, ' ', fill);
+        out += fill;
+        fill = 0;
+      }
+      const char* pairs = c == 'X' ? upper_hex_pairs.text : lower_hex_pairs.text;
+      char* q = out + len;
+      for (; q - out >= 2; v >>= 8) {
+        q -= 2;
+        std::memcpy(q, pairs + (v & 0xFF) * 2, 2);
+      }
+      if (q > out) *--q = pairs[(v & 15) * 2 + 1];
+      out += len;
+      if (fill) {
+        fill_bytes(out, ' ', fill);
+        out += fill;
+      }
+      continue;
+    }
+    char digits[16];
+    char* const digits_end = digits + sizeof digits;
+    const char* body;
+    std::size_t len;
+    bool negative = false;
+    switch (c) {
+      case 'd':
+      case 'i': {
+        target::long_type v = is_long ? static_cast<target::long_type>(va_arg(args, long)) : va_arg(args, int);
+        negative = v < 0;
+        auto magnitude = static_cast<target::ulong_type>(v);
+        body = decimal_digits(digits_end, negative ? 0 - magnitude : magnitude);
+        len = static_cast<std::size_t>(digits_end - body);
+        break;
+      }
+      case 'u':
+        body = decimal_digits(digits_end, is_long ? static_cast<target::ulong_type>(va_arg(args, unsigned long))
+                                                  : va_arg(args, unsigned));
+        len = static_cast<std::size_t>(digits_end - body);
+        break;
+      case 'c':
+        digits[0] = static_cast<char>(va_arg(args, int));
+        body = digits;
+        len = 1;
+        break;
+      case 's': {
+        const char* s = va_arg(args, const char*);
+        if (!s) s = "(null)";
+        if (width != 0 && !minus) {
+          body = s;
+          len = std::strlen(s);
+          break;
+        }
+        // Copied as far as the room goes, then the blanks after it.
+        const char* t = s;
+        while (*t && out < end) *out++ = *t++;
+        if (*t) goto general;
+        len = static_cast<std::size_t>(t - s);
+        if (width > len) {
+          if (static_cast<std::size_t>(end - out) < width - len) goto general;
+          fill_bytes(out, ' ', width - len);
+          out += width - len;
+        }
+        continue;
+      }
+      case '%':
+        if (width || minus || zero || is_long) goto general;
+        if (out == end) goto general;
+        *out++ = '%';
+        continue;
+      default:
+        goto general;
+    }
+    {
+      std::size_t used = len + (negative ? 1 : 0);
+      std::size_t fill = width > used ? width - used : 0;
+      if (static_cast<std::size_t>(end - out) < used + fill) goto general;
+      if (fill && !minus && !zero) {
+        fill_bytes(out, ' ', fill);
+        out += fill;
+      }
+      if (negative) *out++ = '-';
+      if (fill && zero) {
+        fill_bytes(out, '0', fill);
+        out += fill;
+      }
+      copy_bytes(out, body, len);
+      out += len;
+      if (fill && minus) {
+        fill_bytes(out, ' ', fill);
+        out += fill;
+      }
+    }
+    continue;
+  general:
+    return -1;
+  }
+}
+
+// The general engine on a stream.
+int format_stream(FILE* f, const char* fmt, va_list args) {
+  StreamWriter w(f);
+  int n = format(w, fmt, args);
+  return w.failed() ? -1 : n;
+}
 
 }  // namespace
 }  // namespace crt::detail
 
 namespace crt {
 
+// Each call tries the fast path first; where it declines, the arguments
+// are taken again from the start by the general engine.
+
 int vfprintf(FILE* stream, const char* format, va_list args) {
-  detail::StreamWriter w(stream);
-  int n = detail::format(w, format, args);
-  return w.failed() ? -1 : n;
+  va_list first;
+  va_copy(first, args);
+  int n = detail::format_direct(stream, format, first);
+  va_end(first);
+  return n >= 0 ? n : detail::format_stream(stream, format, args);
 }
 
 int printf(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  int n = vfprintf(&std_out, format, args);
+  int n = detail::format_direct(&std_out, format, args);
+  va_end(args);
+  if (n >= 0) return n;
+  va_start(args, format);
+  n = detail::format_stream(&std_out, format, args);
   va_end(args);
   return n;
 }
@@ -360,7 +430,11 @@ int printf(const char* format, ...) {
 int fprintf(FILE* stream, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  int n = vfprintf(stream, format, args);
+  int n = detail::format_direct(stream, format, args);
+  va_end(args);
+  if (n >= 0) return n;
+  va_start(args, format);
+  n = detail::format_stream(stream, format, args);
   va_end(args);
   return n;
 }

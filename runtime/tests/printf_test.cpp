@@ -19,12 +19,13 @@
 #include <vector>
 
 #include "../include/crt/stdio.hpp"
-#include "format.hpp"
+#include "engine_support.hpp"
 #include "stream.hpp"
 
 namespace {
 
-using crt::detail::format_string;
+using engine_support::format_string;
+using engine_support::StringWriter;
 
 struct Row {
   std::string expected;
@@ -321,7 +322,7 @@ TEST(PrintfFloat, InfinitiesAndNans) {
 }
 
 TEST(PrintfFormat, ReturnsTheByteCount) {
-  crt::detail::StringWriter w;
+  StringWriter w;
   auto run = [&w](const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
@@ -401,6 +402,72 @@ TEST(PrintfStream, RedirectedStandardOutput) {
     translated += c;
   }
   EXPECT_TRUE(got == translated) << "got " << got.size() << " bytes, expected " << translated.size();
+}
+
+// The plain conversions a program prints most (literal text, d, u, x, X, c,
+// s with a '0' or '-' flag and a width) give the same bytes whether the call
+// finds the room it needs in the stream's buffer or not, and so do formats
+// beside them. Each row is printed after every count of bytes that leaves
+// it from 40 bytes of room down to none, so that it meets the buffer's end
+// at each of its own bytes.
+struct StreamRow {
+  std::string expected;
+  std::string (*general)();
+  int (*stream)(crt::FILE*);
+};
+#define STREAM_ROW(expected, ...)                                        \
+  StreamRow {                                                            \
+    expected, [] { return format_string(__VA_ARGS__); },                 \
+        [](crt::FILE* f) { return crt::fprintf(f, __VA_ARGS__); }         \
+  }
+
+// The rows hold a null string and an unknown conversion on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat"
+#pragma GCC diagnostic ignored "-Wformat-overflow"
+TEST(PrintfStream, PlainConversionsAtEveryPlaceOfTheBuffer) {
+  const StreamRow rows[] = {
+      STREAM_ROW("0000012C: 5C 0A ", "%08lX: %02X %02X ", 300L, 0x5C, 0x0A),
+      STREAM_ROW("FFFFFFFF: ", "%08lX: ", -1L),
+      STREAM_ROW("ff|FF|  7b|7b  |0|DEADBEEF", "%x|%X|%4x|%-4x|%x|%X", 255, 255, 0x7B, 0x7B, 0, 0xDEADBEEFu),
+      STREAM_ROW("-42|   -7|-0007|-7   |0|2147483647", "%d|%5d|%05d|%-5d|%i|%d", -42, -7, -7, -7, 0, INT_MAX),
+      STREAM_ROW("-2147483648 4294967295 4294967295", "%ld %lu %u", -2147483647L - 1, 4294967295UL, UINT_MAX),
+      STREAM_ROW("A|  x|x  |B", "%c|%3c|%-3c|%c", 'A', 'x', 'x', 'B'),
+      STREAM_ROW("COMPUTER|        ab|ab    |(null)|", "%s|%10s|%-6s|%s|%s", "COMPUTER", "ab", "ab",
+                 static_cast<const char*>(nullptr), ""),
+      STREAM_ROW(c_gengo + blanks(7) + " " + jugyou + "180", "%-12s %s%3d", c_gengo.c_str(), jugyou.c_str(), 180),
+      STREAM_ROW("100%|50% done", "%d%%|%d%% done", 100, 50),
+      STREAM_ROW("hello, world\n", "hello, world\n"),
+      // Beside them: what the plain conversions do not cover.
+      STREAM_ROW("+7| 7|0x1f|017|  007|1.5|7     |", "%+d|% d|%#x|%#o|%5.3d|%.1f|%-6ld|", 7, 7, 31, 15, 7, 1.5, 7L),
+      STREAM_ROW("-0042|  -42|00042|0000000005", "%05d|%*d|%0*d|%010d", -42, 5, -42, 5, 42, 5),
+      STREAM_ROW("%y|%", "%y|%"),
+  };
+#pragma GCC diagnostic pop
+  char path[] = "/tmp/crt_printf_XXXXXX";
+  int fd = ::mkstemp(path);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  for (const StreamRow& row : rows) {
+    SCOPED_TRACE(row.expected);
+    EXPECT_EQ(row.general(), row.expected);
+    for (std::size_t lead = 472; lead <= 512; ++lead) {
+      crt::FILE* f = crt::fopen(path, "wb");
+      ASSERT_NE(f, nullptr);
+      std::string before(lead, 'x');
+      crt::fwrite(before.data(), 1, before.size(), f);
+      EXPECT_EQ(row.stream(f), static_cast<int>(row.expected.size())) << "after " << lead << " bytes";
+      crt::fputs("|end", f);
+      EXPECT_EQ(crt::fclose(f), 0);
+      std::string got;
+      int in = ::open(path, O_RDONLY);
+      char buf[1024];
+      for (ssize_t r; (r = ::read(in, buf, sizeof buf)) > 0;) got.append(buf, static_cast<std::size_t>(r));
+      ::close(in);
+      EXPECT_EQ(got, before + row.expected + "|end") << "after " << lead << " bytes";
+    }
+  }
+  ::unlink(path);
 }
 
 }  // namespace

@@ -2,16 +2,18 @@
 // stays unread for the next read.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
 
-#include "scan.hpp"
+#include "engine_support.hpp"
 
 namespace {
 
-using crt::detail::StringSource;
+using engine_support::StringSource;
 
 int scan_from(StringSource& in, const char* format, ...) {
   va_list args;
@@ -184,6 +186,47 @@ TEST(ScanFloats, FloatDoubleAndFailures) {
   StringSource big("1e4000");
   EXPECT_EQ(scan_from(big, "%Lf", &ld), 1);
   EXPECT_GT(ld, 1e308L);
+}
+
+// A number of any length is read whole and gives the value the whole
+// number rounds to: digits far past the first hundreds still decide the
+// exponent and, at a halfway point, the rounding.
+TEST(ScanFloats, NumbersOfAnyLength) {
+  // 1 + 2^-53, halfway between 1 and the next double: ties go to even.
+  const std::string halfway = "1.00000000000000011102230246251565404236316680908203125";
+  const std::string million(1000000, '3');
+  struct {
+    std::string input;
+    double value;
+    const char* rest;
+  } cases[] = {
+      {"0." + million + " x", 1.0 / 3.0, " x"},
+      {million + "." + million, HUGE_VAL, ""},
+      {"-0." + std::string(999999, '0') + "1", -0.0, ""},
+      {"1" + std::string(300, '0') + "." + std::string(5000, '0'), 1e300, ""},
+      {halfway, 1.0, ""},
+      {halfway + std::string(2000, '0') + "1", 1.0 + DBL_EPSILON, ""},
+      {halfway + std::string(2000, '0'), 1.0, ""},
+      {"0.000" + halfway.substr(0, 1) + halfway.substr(2) + std::string(900, '0') + "1e4", 1.0 + DBL_EPSILON, ""},
+      {"1e" + std::string(100000, '0') + "5", 1e5, ""},
+      {"1e99999999999999999999", HUGE_VAL, ""},
+      {"1e-99999999999999999999", 0.0, ""},
+      {"25e-1e", 2.5, "e"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input.substr(0, 60) + " (" + std::to_string(c.input.size()) + " bytes)");
+    StringSource in(c.input);
+    double d = 777;
+    EXPECT_EQ(scan_from(in, "%lf", &d), 1);
+    EXPECT_EQ(d, c.value);
+    EXPECT_EQ(std::signbit(d), std::signbit(c.value));
+    EXPECT_EQ(in.rest(), c.rest);
+  }
+  // The long double: digits dropped from the integer part count in full.
+  StringSource big("1" + std::string(4000, '0') + ".5");
+  long double ld = 0;
+  EXPECT_EQ(scan_from(big, "%Lf", &ld), 1);
+  EXPECT_EQ(ld, 1e4000L);
 }
 
 TEST(ScanSets, DroppingTheRestOfALine) {
