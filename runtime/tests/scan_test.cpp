@@ -203,7 +203,7 @@ TEST(ScanFloats, NumbersOfAnyLength) {
       {"0." + million + " x", 1.0 / 3.0, " x"},
       {million + "." + million, HUGE_VAL, ""},
       {"-0." + std::string(999999, '0') + "1", -0.0, ""},
-      {"1" + std::string(300, '0') + "." + std::string(5000, '0'), 1e300, ""},
+      {std::string("1") + std::string(300, '0') + "." + std::string(5000, '0'), 1e300, ""},
       {halfway, 1.0, ""},
       {halfway + std::string(2000, '0') + "1", 1.0 + DBL_EPSILON, ""},
       {halfway + std::string(2000, '0'), 1.0, ""},
@@ -223,7 +223,7 @@ TEST(ScanFloats, NumbersOfAnyLength) {
     EXPECT_EQ(in.rest(), c.rest);
   }
   // The long double: digits dropped from the integer part count in full.
-  StringSource big("1" + std::string(4000, '0') + ".5");
+  StringSource big(std::string("1") + std::string(4000, '0') + ".5");
   long double ld = 0;
   EXPECT_EQ(scan_from(big, "%Lf", &ld), 1);
   EXPECT_EQ(ld, 1e4000L);
