@@ -15,9 +15,9 @@
 namespace crt {
 namespace {
 
-// Buffer of a stream opened by fopen. Its size is not visible to a program.
-constexpr std::size_t file_buffer_size = 4096;
-static_assert(file_buffer_size <= largest_buffer);
+// Buffer of a stream opened by fopen. Its size is not visible to a program;
+// a large one saves calls to the host on long files.
+constexpr std::size_t file_buffer_size = 65536;
 
 // The largest offset the target's 32-bit long holds.
 constexpr long long long_max = 0x7FFFFFFF;

@@ -20,7 +20,6 @@ constexpr std::size_t stdin_size = 4096;
 unsigned char stdin_store[unget_room + stdin_size];
 unsigned char stdout_store[unget_room + bufsiz];
 unsigned char stderr_store[unget_room];
-static_assert(stdin_size <= largest_buffer && bufsiz <= largest_buffer);
 }  // namespace
 
 FILE std_err{nullptr, nullptr, nullptr, nullptr, stderr_store + unget_room, 0, 2,
@@ -48,7 +47,7 @@ bool write_out(FILE* f, const unsigned char* p, std::size_t n) {
     ok = write_raw(f, p, n);
   } else {
     // Runs between newlines are copied whole; each newline gains its CR.
-    unsigned char chunk[2 * largest_buffer + 2];  // a whole buffer, each byte a newline at worst
+    unsigned char chunk[host_piece + 2];
     std::size_t used = 0;
     const unsigned char* end = p + n;
     ok = true;
@@ -177,14 +176,19 @@ bool refill(FILE* f) {
 // The file offset just after the raw bytes that gave the first `taken`
 // bytes of the read buffer (text mode: CR bytes do not count).
 long long raw_offset(FILE* f, long long start, std::size_t taken) {
-  unsigned char raw[largest_buffer];
-  std::size_t n = f->raw_len < sizeof raw ? f->raw_len : sizeof raw;
-  ssize_t got = ::pread(f->fd, raw, n, static_cast<off_t>(start));
-  if (got < 0) return start + static_cast<long long>(taken);
-  std::size_t i = 0;
-  for (std::size_t seen = 0; i < static_cast<std::size_t>(got) && seen < taken; ++i)
-    if (raw[i] != '\r') ++seen;
-  return start + static_cast<long long>(i);
+  unsigned char raw[host_piece];
+  long long at = start;
+  std::size_t left = f->raw_len;
+  for (std::size_t seen = 0; seen < taken && left > 0;) {
+    ssize_t got = ::pread(f->fd, raw, left < sizeof raw ? left : sizeof raw, static_cast<off_t>(at));
+    if (got <= 0) return start + static_cast<long long>(taken);
+    std::size_t i = 0;
+    for (; i < static_cast<std::size_t>(got) && seen < taken; ++i)
+      if (raw[i] != '\r') ++seen;
+    at += static_cast<long long>(i);
+    left -= static_cast<std::size_t>(got);
+  }
+  return at;
 }
 
 }  // namespace

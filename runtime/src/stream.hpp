@@ -9,10 +9,10 @@ namespace crt {
 // Room before a stream's buffer for bytes pushed back with ungetc.
 constexpr std::size_t unget_room = 8;
 
-// No stream buffer holds more than this: the host's bytes behind one
-// buffer's worth of data can be read again at once in this size (ftell in
-// text mode does so).
-constexpr std::size_t largest_buffer = 4096;
+// Text-mode bytes pass to and from the host through a staging area of this
+// size on the stack (newlines gaining their CR on the way out; ftell reading
+// back the CR bytes a buffer's data stood for), a piece at a time.
+constexpr std::size_t host_piece = 8192;
 
 // struct FILE itself is in the target's header, for the inline fast paths
 // of getc and putc.

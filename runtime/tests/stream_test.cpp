@@ -299,7 +299,7 @@ TEST(FileErrors, FailedWritesAreReportedByFflushAndFclose) {
 
   crt::FILE* g = crt::fopen("/dev/full", "wb");
   ASSERT_NE(g, nullptr);
-  static char block[10000];
+  static char block[200000];  // more than a buffer holds
   EXPECT_LT(crt::fwrite(block, 1, sizeof block, g), sizeof block);
   EXPECT_EQ(crt::fclose(g), crt::eof);
 
