@@ -342,6 +342,12 @@ TEST_F(Files, LargeTextThroughTheBuffers) {
   EXPECT_EQ(crt::fread(back.data(), 1, static_cast<crt::size_t>(back.size()), f), text.size());
   back.resize(text.size());
   EXPECT_EQ(back, text);
+  // Deep inside one buffer's worth of text, the position still counts each
+  // line's CR.
+  crt::rewind(f);
+  std::size_t lines = 0;
+  for (std::size_t i = 0; i < 30000; ++i) lines += crt::fgetc(f) == '\n';
+  EXPECT_EQ(crt::ftell(f), static_cast<long>(30000 + lines));
   EXPECT_EQ(crt::fclose(f), 0);
   EXPECT_EQ(get("big.txt"), file);
 }
