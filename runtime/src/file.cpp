@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "../include/crt/stdio.hpp"
 #include "names.hpp"
 #include "stream.hpp"
+#include "target.hpp"
 
 namespace crt {
 namespace {
@@ -19,8 +19,8 @@ namespace {
 // a large one saves calls to the host on long files.
 constexpr std::size_t file_buffer_size = 65536;
 
-// The largest offset the target's 32-bit long holds.
-constexpr long long long_max = 0x7FFFFFFF;
+// The largest offset the target's long holds.
+constexpr long long long_max = static_cast<target::ulong_type>(-1) >> 1;
 
 // Parses a mode: "r", "w" or "a", then '+' (reading and writing) and 'b'
 // (binary) or 't' (text, the default) in any order.
@@ -75,8 +75,9 @@ FILE* fopen(const char* path, const char* mode) {
     return nullptr;
   }
   unsigned char* storage = static_cast<unsigned char*>(block) + sizeof(FILE);
-  FILE* f = new (block) FILE{nullptr, nullptr, nullptr, nullptr, storage + unget_room, file_buffer_size, fd,
-                             flags | f_setup, nullptr, static_cast<unsigned char*>(block), 0, 0};
+  FILE* f = static_cast<FILE*>(block);  // malloc's memory takes the plain struct as it is
+  *f = FILE{nullptr, nullptr, nullptr, nullptr, storage + unget_room, file_buffer_size, fd,
+            flags | f_setup, nullptr, static_cast<unsigned char*>(block), 0, 0};
   detail::link_stream(f);
   return f;
 }
