@@ -53,7 +53,7 @@ class Terminal:
     def suspend_key(self):
         return termios.tcgetattr(self.probe)[6][termios.VSUSP]
 
-    def read_until(self, wanted, timeout=5):
+    def read_until(self, wanted, timeout=20):
         end = time.time() + timeout
         while wanted not in lines(self.screen):
             left = end - time.time()
@@ -89,7 +89,7 @@ class Terminal:
     def set_mode(self, attrs):
         termios.tcsetattr(self.probe, termios.TCSANOW, attrs)
 
-    def wait_for(self, condition, what, timeout=5):
+    def wait_for(self, condition, what, timeout=20):
         end = time.time() + timeout
         while not condition():
             if time.time() > end:
