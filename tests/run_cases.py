@@ -34,7 +34,8 @@ Each case runs the program once, in a fresh empty working directory:
             page 932, nothing else changed; bytes are exact). A str name is
             the host's UTF-8 spelling; a bytes name is exact. Directories
             in a name are made.
-  dirs      empty directories to create first (before `files`).
+  dirs      empty directories to create first (before `files`); names as
+            for `files`.
   links     symbolic links to create after `files`: name -> target, the
             target as the link holds it (relative to the link's directory).
   hardlinks hard links to create after `files`: name -> existing file.
@@ -130,7 +131,7 @@ def run_case(program, c):
     problems = []
     with tempfile.TemporaryDirectory() as work:
         for name in c.get("dirs", []):
-            os.makedirs(os.path.join(work, name))
+            os.makedirs(in_dir(work, name))
         for name, content in c.get("files", {}).items():
             path = in_dir(work, name)
             os.makedirs(os.path.dirname(path), exist_ok=True)

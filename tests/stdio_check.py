@@ -85,6 +85,27 @@ CASES += [
     case(name="the converted name comes first",
          args=["cat", utf8("表.txt")], env=UTF8, files={b"\x95\x5c.txt": "raw\r\n", "表.txt": "utf8\r\n"},
          stdout="utf8\n"),
+    # Half-width katakana whose code page 932 bytes are also UTF-8 for other
+    # characters (ﾎｱ is CE B1, the UTF-8 of α; ﾃｽ is C3 BD, ý): the look-alike
+    # on disk is another file, never the one named.
+    case(name="a name whose bytes are another character's UTF-8 does not reach that file",
+         args=["cat", utf8("ﾃｽ.txt")], env=UTF8, files={"ý.txt": "wrong\r\n"}, stdout="open error\n", status=1),
+    case(name="writing such a name creates it and leaves the look-alike alone",
+         args=["write", utf8("ﾎｱ.txt")], env=UTF8, files={"α.txt": "keep\r\n"},
+         expect_files={"α.txt": b"keep\r\n", "ﾎｱ.txt": "new\n"}),
+    case(name="a folder whose bytes are another folder's UTF-8 is not that folder",
+         args=["write", utf8("ﾎｱ/in.txt")], env=UTF8, files={"α/in.txt": "keep\r\n"},
+         stdout="open error\n", status=1, expect_files={"α/in.txt": b"keep\r\n"}),
+    case(name="a raw code page 932 name that is not UTF-8 opens, in a folder too",
+         args=["cat", utf8("東京/東京.txt")], env=UTF8, files={b"\x93\x8c\x8b\x9e/\x93\x8c\x8b\x9e.txt": "raw\r\n"},
+         stdout="raw\n"),
+    # A new file in a folder that only the lookup finds.
+    case(name="a new file goes into a folder spelt the other way, under its usual spelling",
+         args=["write", utf8("sub〜dir/a〜b.txt")], env=UTF8, dirs=["sub〜dir"],
+         expect_files={"sub〜dir/a～b.txt": "new\n"}, absent_files=["sub～dir", "sub〜dir/a〜b.txt"]),
+    case(name="a new file goes into a folder named in raw code page 932 bytes",
+         args=["write", utf8("表/new.txt")], env=UTF8, dirs=[b"\x95\x5c"],
+         expect_files={b"\x95\x5c/new.txt": "new\n"}, absent_files=["表"]),
     # A character the code page lacks arrives as '?': such a name, and any
     # with '?' or '*', opens no file at all.
     case(name="a name with a character the code page lacks opens no other file",

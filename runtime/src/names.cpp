@@ -59,10 +59,11 @@ bool may_differ(const unsigned char* s, std::size_t n) {
 }
 
 // True when a directory entry's name, converted as a typed name is, gives
-// the len bytes at want.
+// the len bytes at want. Only a name that is not UTF-8 at all stands for its
+// own bytes: many code-page-932 names are also well-formed UTF-8 for other
+// characters (ﾎｱ is the bytes of α), and such a file is not the one named.
 bool reads_as(const char* entry, const unsigned char* want, std::size_t len) {
   std::size_t n = std::strlen(entry);
-  if (n == len && std::memcmp(entry, want, len) == 0) return true;  // the code page's own bytes
   if (n < len || n > NAME_MAX) return false;  // the conversion never lengthens
   unsigned char converted[NAME_MAX];
   std::size_t m = as_cp932(reinterpret_cast<const unsigned char*>(entry), n, converted);
@@ -97,7 +98,9 @@ char* find_entry(int dir, const unsigned char* part, std::size_t len) {
   return found;
 }
 
-// Opens a name one component at a time, each found as find_entry finds it.
+// Opens a name one component at a time, each found as find_entry finds it;
+// with O_CREAT, a last component that no entry stands for is created under
+// its usual spelling in the directory found.
 int open_by_lookup(const unsigned char* p, int oflags) {
   int dir = AT_FDCWD;
   if (*p == '/') {
@@ -157,11 +160,14 @@ int open_named(const char* name, int oflags) {
     errno = ENOMEM;
     return -1;
   }
-  // An existing file first, under any spelling; a new one under the usual.
+  // An existing file first, under any spelling; a new one under the usual,
+  // in the directories the lookup finds.
   const auto* bytes = reinterpret_cast<const unsigned char*>(name);
   int fd = host::open(usual, oflags & ~O_CREAT);
-  if (fd < 0 && errno == ENOENT && may_differ(bytes, std::strlen(name))) fd = open_by_lookup(bytes, oflags & ~O_CREAT);
-  if (fd < 0 && errno == ENOENT && (oflags & O_CREAT)) fd = host::open(usual, oflags);
+  if (fd < 0 && errno == ENOENT) {
+    if (may_differ(bytes, std::strlen(name))) fd = open_by_lookup(bytes, oflags);
+    else if (oflags & O_CREAT) fd = host::open(usual, oflags);
+  }
   int saved = errno;
   std::free(usual);
   errno = saved;

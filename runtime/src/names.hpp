@@ -24,7 +24,9 @@ char* host_spelling(const char* name);
 // whose own name, read as the program would read it, is the program's name:
 // a file spelt with the other Unicode spelling of a character that has two
 // (〜 ～, ‖ ∥, − －, — ―, ¢ ￠, £ ￡, ¬ ￢), or a file whose name is the code
-// page 932 bytes themselves. A new file gets the usual spelling.
+// page 932 bytes themselves and not UTF-8 at all. The usual spelling wins
+// where both exist. Directories on the way are found the same way; a new
+// file gets the usual spelling, in the directory found.
 int open_named(const char* name, int oflags);
 
 }  // namespace crt::names
