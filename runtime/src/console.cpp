@@ -199,28 +199,36 @@ long InputBridge::read(int fd, unsigned char* buffer, std::size_t size) {
     ready_at_ = 0;
     if (r <= 0) {
       if (carry_len_ == 0) return r;
-      // The input ended inside a character: its bytes pass as they are.
-      std::memcpy(ready_, carry_, carry_len_);
-      ready_len_ = carry_len_;
+      // The input ended inside a character: what came of it stands for a
+      // character the code page lacks.
+      ready_[0] = '?';
+      ready_len_ = 1;
       carry_len_ = 0;
       ended_ = r == 0;
       continue;
     }
     std::size_t total = carry_len_ + static_cast<std::size_t>(r);
-    std::size_t rest;
-    ready_len_ = utf8_to_cp932(raw, total, ready_, &rest);
+    // Line by line: a line ends with its newline, also where the terminal
+    // cut it short, so a character cut there is never completed.
+    ready_len_ = 0;
+    std::size_t at = 0;
+    std::size_t rest = 0;
+    while (at < total) {
+      const void* nl = std::memchr(raw + at, '\n', total - at);
+      std::size_t end = nl ? static_cast<std::size_t>(static_cast<const unsigned char*>(nl) - raw) : total;
+      ready_len_ += utf8_to_cp932(raw + at, end - at, ready_ + ready_len_, &rest);
+      if (!nl) break;
+      if (rest) ready_[ready_len_++] = '?';
+      ready_[ready_len_++] = '\n';
+      rest = 0;
+      at = end + 1;
+    }
     std::memcpy(carry_, raw + total - rest, rest);
     carry_len_ = rest;
   }
 }
 
-bool write_cp932(int fd, const unsigned char* data, std::size_t n) {
-  if (fd < 0 || fd > 2) {
-    OutputBridge once;
-    return once.write(fd, data, n) && once.finish(fd);
-  }
-  return output_bridges[fd].write(fd, data, n);
-}
+bool write_cp932(int fd, const unsigned char* data, std::size_t n) { return output_bridges[fd].write(fd, data, n); }
 
 void finish_output(int fd) {
   if (fd >= 0 && fd <= 2) output_bridges[fd].finish(fd);

@@ -47,7 +47,9 @@ class OutputBridge {
 
 // Hands what is typed on a terminal to the program as code page 932: a
 // character the code page lacks becomes '?', a byte that is not UTF-8
-// passes unchanged, and a character split across two reads is joined.
+// passes unchanged, and a character split across two reads is joined. A
+// character cut short by the end of a line (the terminal keeps 4,095 bytes
+// of one) or by the end of the input becomes '?' too.
 class InputBridge {
  public:
   // Returns what read() would: the bytes stored, 0 at the end, -1 on error.
@@ -67,7 +69,7 @@ class InputBridge {
   bool ended_ = false;
 };
 
-// The bridges of the standard streams (fds 0 to 2).
+// The bridges of the standard streams: fd is 0, 1 or 2.
 bool write_cp932(int fd, const unsigned char* data, std::size_t n);
 void finish_output(int fd);
 long read_cp932(int fd, unsigned char* buffer, std::size_t size);
