@@ -26,7 +26,7 @@ CTRL_C = b"\x03"
 
 
 class Terminal:
-    def __init__(self, program, args, env):
+    def __init__(self, program, args, env, piped_output=False):
         self.master, slave = os.openpty()
         self.slave_name = os.ttyname(slave)
         attrs = termios.tcgetattr(slave)
@@ -43,15 +43,25 @@ class Terminal:
         def take_terminal():
             fcntl.ioctl(0, termios.TIOCSCTTY, 0)
 
-        self.proc = subprocess.Popen([program] + args, stdin=slave, stdout=slave, stderr=slave,
+        # Standard output to a pipe, as in `program | less`: what comes through
+        # it is kept in self.piped.
+        out = subprocess.PIPE if piped_output else slave
+        self.proc = subprocess.Popen([program] + args, stdin=slave, stdout=out, stderr=slave,
                                      env=environment, start_new_session=True, preexec_fn=take_terminal)
         os.close(slave)
+        self.piped = b""
         # A handle of our own on the terminal, to read its settings.
         self.probe = os.open(self.slave_name, os.O_RDWR | os.O_NOCTTY)
         self.screen = b""
 
     def suspend_key(self):
         return termios.tcgetattr(self.probe)[6][termios.VSUSP]
+
+    def reading(self, prompt=PROMPT_UTF8):
+        """Waits for the prompt, then for the suspend key to go off: the program
+        takes it as it starts to read, after the prompt is on the screen."""
+        self.read_until(prompt)
+        self.wait_for(lambda: self.suspend_key() == b"\x00", "the suspend key to go off")
 
     def read_until(self, wanted, timeout=20):
         end = time.time() + timeout
@@ -82,6 +92,14 @@ class Terminal:
                 self.screen += os.read(self.master, 4096)
             except OSError:
                 return
+        self.drain_pipe()
+
+    def drain_pipe(self):
+        while self.proc.stdout and select.select([self.proc.stdout], [], [], 0)[0]:
+            data = os.read(self.proc.stdout.fileno(), 4096)
+            if not data:
+                return
+            self.piped += data
 
     def mode(self):
         return termios.tcgetattr(self.probe)
@@ -111,6 +129,7 @@ class Terminal:
                 except OSError:
                     data = b""
                 self.screen += data
+            self.drain_pipe()
             if status is not None and not data:
                 return status
             if status is None and time.time() > end:
@@ -119,6 +138,11 @@ class Terminal:
                 raise AssertionError("the program did not end; the screen holds %r" % self.screen[-400:])
 
     def close(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        if self.proc.stdout:
+            self.proc.stdout.close()
         os.close(self.probe)
         os.close(self.master)
 
@@ -137,8 +161,7 @@ def typed_text_and_shown_text(program):
     t = Terminal(program, ["tty"], UTF8)
     try:
         # The prompt has no newline and is on the screen before anything is typed.
-        t.read_until(PROMPT_UTF8)
-        check(t.suspend_key() == b"\x00", "the suspend key is still on: %r" % t.suspend_key())
+        t.reading()
         t.type("あ～A\n".encode("utf-8"))
         t.read_until(b"82 A0 81 60 41 \n")
         t.type("é\n".encode("utf-8"))  # not in code page 932
@@ -172,7 +195,7 @@ def end_of_input_with_ctrl_d(program):
 def other_locales_pass_bytes(program):
     t = Terminal(program, ["tty"], {"LC_ALL": "C"})
     try:
-        t.read_until(PROMPT_CP932)
+        t.reading(PROMPT_CP932)
         t.type(b"\x82\xa0\n")
         t.read_until(b"82 A0 \n")
         t.type(CTRL_Z + b"\n")
@@ -185,8 +208,7 @@ def other_locales_pass_bytes(program):
 def exit_restores_the_terminal(program):
     t = Terminal(program, ["tty", "exit"], UTF8)
     try:
-        t.read_until(PROMPT_UTF8)
-        check(t.suspend_key() == b"\x00", "the suspend key is still on")
+        t.reading()
         t.type(CTRL_Z + b"\n")
         check(t.finish() == 5, "exit status")
         check(t.suspend_key() == CTRL_Z, "the suspend key was not restored after exit")
@@ -197,7 +219,7 @@ def exit_restores_the_terminal(program):
 def ctrl_c_restores_the_terminal(program):
     t = Terminal(program, ["tty"], UTF8)
     try:
-        t.read_until(PROMPT_UTF8)
+        t.reading()
         t.type(CTRL_C)
         status = t.finish()
         check(status == -signal.SIGINT, "ended with %d, not by SIGINT" % status)
@@ -209,7 +231,7 @@ def ctrl_c_restores_the_terminal(program):
 def crash_restores_the_terminal(program, mode="crash"):
     t = Terminal(program, [mode], UTF8)
     try:
-        t.read_until(PROMPT_UTF8)
+        t.reading()
         t.type(b"go\n")
         status = t.finish()
         check(status != 0, "a crash that ended with status 0")
@@ -237,7 +259,7 @@ def long_line_is_taken_whole(program, env):
 def others_changes_survive(program):
     t = Terminal(program, ["tty"], UTF8)
     try:
-        t.read_until(PROMPT_UTF8)
+        t.reading()
         # A pager beside the program changes the mode while it waits.
         attrs = t.mode()
         attrs[3] &= ~(termios.ECHO | termios.ICRNL)
@@ -307,6 +329,94 @@ def yen_sign(program):
         t.close()
 
 
+def piped_output_leaves_the_key_alone(program):
+    # As in `program | less`: the pager puts back the mode it saved, after
+    # the program has ended, so a key the program took would stay off.
+    t = Terminal(program, ["piped"], UTF8, piped_output=True)
+    try:
+        t.type("あ\n".encode("utf-8"))
+        # The line has been read, so any taking of the key is done by now.
+        t.read_until("[あ]\n".encode("utf-8"))
+        check(t.suspend_key() == CTRL_Z, "the suspend key was taken with output to a pipe")
+        # The pager takes the terminal out of line mode: Ctrl+D is then a
+        # byte the terminal passes on, and still ends the input.
+        attrs = t.mode()
+        attrs[3] &= ~(termios.ICANON | termios.ECHO)
+        attrs[6][termios.VMIN] = 1
+        attrs[6][termios.VTIME] = 0
+        t.set_mode(attrs)
+        t.type(b"7\n")
+        t.read_until(b"[7]\n")
+        t.type(CTRL_D)
+        check(t.finish() == 0, "exit status")
+        check(t.piped == "入力＞ 入力＞ 入力＞ end\r\n".encode("cp932"), "through the pipe: %r" % t.piped)
+        check(t.suspend_key() == CTRL_Z, "the suspend key is off after the run")
+    finally:
+        t.close()
+
+
+# A job-control shell that leaves the terminal as a stopped job left it (as
+# dash does): it runs the program in a process group of its own, in the
+# foreground, and goes on waiting while the program is stopped. The program's
+# group is then not orphaned, so a stop signal stops it.
+LEAVING_SHELL = """
+import os, signal, sys
+signal.signal(signal.SIGTTOU, signal.SIG_IGN)
+pid = os.fork()
+if pid == 0:
+    os.setpgid(0, 0)
+    os.tcsetpgrp(0, os.getpgrp())
+    for sig in (signal.SIGTTOU, signal.SIGPIPE, signal.SIGXFSZ):
+        signal.signal(sig, signal.SIG_DFL)
+    os.execv(sys.argv[1], sys.argv[1:])
+try:
+    os.setpgid(pid, pid)
+except OSError:
+    pass
+_, status = os.waitpid(pid, 0)
+sys.exit(os.waitstatus_to_exitcode(status))
+"""
+
+
+def process_state(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        return f.read().rsplit(")", 1)[1].split()[0]
+
+
+def a_stop_signal_gives_the_key_back_first(program):
+    t = Terminal(sys.executable, ["-c", LEAVING_SHELL, program, "tty"], UTF8)
+    try:
+        t.reading()
+        job = os.tcgetpgrp(t.master)  # the foreground group of the terminal
+        check(job != t.proc.pid, "the program does not run in a group of its own")
+        os.killpg(job, signal.SIGTSTP)  # `kill -TSTP`: Ctrl+Z is input here
+        t.wait_for(lambda: process_state(job) == "T", "the program to stop")
+        check(t.suspend_key() == CTRL_Z, "the suspend key stayed off while stopped: %r" % t.suspend_key())
+        os.killpg(job, signal.SIGCONT)
+        t.wait_for(lambda: t.suspend_key() == b"\x00", "the suspend key to go off again after SIGCONT")
+        t.type(b"x\n")
+        t.read_until(b"78 \n")
+        t.type(CTRL_Z + b"\n")
+        check(t.finish() == 0, "exit status")
+        check(b"end" in t.screen, "Ctrl+Z did not end the input: %r" % t.screen)
+        check(t.suspend_key() == CTRL_Z, "the suspend key was not restored")
+    finally:
+        t.close()
+
+
+def a_line_cut_inside_a_character(program):
+    # The terminal keeps 4,095 bytes of a line: x and 1,364 あ take 4,093 of
+    # them, and the next あ is cut after two of its three bytes.
+    t = Terminal(program, ["cut"], UTF8)
+    try:
+        t.reading()
+        t.type(("x" + "あ" * 1400 + "\n").encode("utf-8"))
+        check(t.finish() == 0, "exit status")
+        check(b": 82 A0 3F\n" in lines(t.screen), "the line's last bytes: %r" % lines(t.screen)[-40:])
+    finally:
+        t.close()
+
+
 CHECKS = [
     ("typed UTF-8 arrives as code page 932, output shown as UTF-8, Ctrl+Z Enter ends input",
      typed_text_and_shown_text),
@@ -323,6 +433,9 @@ CHECKS = [
     ("a program that never reads the terminal leaves it alone", a_program_that_never_reads_leaves_the_terminal),
     ("Ctrl+Z ends input after a stop and continue", ctrl_z_ends_input_after_stop_and_continue),
     ("a lone 0x5C shows as a yen sign, a typed yen sign is 0x5C", yen_sign),
+    ("with output to a pipe the suspend key is left alone", piped_output_leaves_the_key_alone),
+    ("a stop signal gives the suspend key back before the stop", a_stop_signal_gives_the_key_back_first),
+    ("a character cut off at the end of a long line arrives as '?'", a_line_cut_inside_a_character),
 ]
 
 

@@ -123,6 +123,28 @@ int main(int argc, char* argv[])
         }
         return 0;
     }
+    if (strcmp(argv[1], "piped") == 0) {           /* each line read shown on standard error */
+        printf("入力＞ ");
+        while (gets(wide) != NULL) {
+            fprintf(stderr, "[%s]\n", wide);
+            printf("入力＞ ");
+        }
+        printf("end\n");
+        return 0;
+    }
+    if (strcmp(argv[1], "cut") == 0) {              /* the length and last bytes of one line */
+        int last[3] = {0, 0, 0};
+        int n = 0;
+        printf("入力＞ ");
+        while ((c = getchar()) != EOF && c != '\n') {
+            last[0] = last[1];
+            last[1] = last[2];
+            last[2] = c;
+            n++;
+        }
+        printf("%d: %02X %02X %02X\n", n, last[0], last[1], last[2]);
+        return 0;
+    }
     if (strcmp(argv[1], "number") == 0) {          /* one number from a line, then the end */
         printf("点数＞ ");
         i = scanf("%d", &x);

@@ -149,8 +149,16 @@ bool refill(FILE* f) {
     f->raw_len = got;
     unsigned char* end = f->buf + got;
     if (f->flags & f_text) {
-      // A Ctrl+Z ends the data, and every CR is dropped.
-      if (void* z = std::memchr(f->buf, 0x1A, got)) {
+      // A Ctrl+Z ends the data, and every CR is dropped. A terminal out of
+      // line mode passes its end-of-input key on as a byte: it ends the
+      // data as well.
+      void* z = std::memchr(f->buf, 0x1A, got);
+      int end_key = f->flags & f_console ? terminal::end_key_as_byte(f->fd) : -1;
+      if (end_key >= 0) {
+        std::size_t before = z ? static_cast<std::size_t>(static_cast<unsigned char*>(z) - f->buf) : got;
+        if (void* d = std::memchr(f->buf, end_key, before)) z = d;
+      }
+      if (z) {
         end = static_cast<unsigned char*>(z);
         f->flags |= f_ended;
         f->raw_len = static_cast<std::size_t>(end - f->buf);

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -69,6 +70,37 @@ void on_continue(int) {
   errno = saved_errno;
 }
 
+struct sigaction stop_action;
+
+// A stop sent to the process (by kill: typed, Ctrl+Z is input): the key goes back
+// first, as not every shell puts its own mode back while a job is stopped.
+// After the stop, or when the stop was discarded, the key is taken again.
+void on_stop(int) {
+  int saved_errno = errno;
+  put_back();
+  struct sigaction stop_now;
+  std::memset(&stop_now, 0, sizeof stop_now);
+  stop_now.sa_handler = SIG_DFL;
+  sigaction(SIGTSTP, &stop_now, nullptr);
+  raise(SIGTSTP);  // held back until the mask lets it through
+  sigset_t only, old;
+  sigemptyset(&only);
+  sigaddset(&only, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &only, &old);
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+  sigaction(SIGTSTP, &stop_action, nullptr);
+  if (wanted && !done) take_key();
+  errno = saved_errno;
+}
+
+// True when standard output is a pipe: a pager at its other end saves the
+// terminal's mode and puts it back after the program has ended, so a key
+// taken by the program would stay off for the shell.
+bool output_is_pipe() {
+  struct stat st;
+  return ::fstat(1, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
+}
+
 void on_fatal_signal(int sig, siginfo_t* info, void*) {
   put_back();
   done = 1;
@@ -119,6 +151,13 @@ void install_handlers() {
   cont.sa_handler = on_continue;
   cont.sa_flags = SA_RESTART;
   sigaction(SIGCONT, &cont, nullptr);
+  struct sigaction old_stop;
+  std::memset(&stop_action, 0, sizeof stop_action);
+  sigfillset(&stop_action.sa_mask);
+  stop_action.sa_handler = on_stop;
+  stop_action.sa_flags = SA_RESTART;
+  if (sigaction(SIGTSTP, nullptr, &old_stop) == 0 && old_stop.sa_handler == SIG_DFL)
+    sigaction(SIGTSTP, &stop_action, nullptr);
 }
 
 }  // namespace
@@ -131,6 +170,11 @@ void before_read(int fd) {
   if (held || done) return;
   Quiet quiet;
   if (!wanted) {
+    if (output_is_pipe()) {
+      // Ctrl+D ends the input there, and Ctrl+Z stops the job as usual.
+      done = 1;
+      return;
+    }
     // A descriptor of our own: the key is given back even when the program
     // has closed its standard input.
     own_fd = fcntl(fd, F_DUPFD_CLOEXEC, 10);
@@ -143,6 +187,12 @@ void before_read(int fd) {
     if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(put_back_at_death);
   }
   take_key();
+}
+
+int end_key_as_byte(int fd) {
+  struct termios mode;
+  if (tcgetattr(fd, &mode) != 0 || (mode.c_lflag & ICANON) || mode.c_cc[VEOF] == _POSIX_VDISABLE) return -1;
+  return mode.c_cc[VEOF];
 }
 
 void give_back() {
