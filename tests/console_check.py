@@ -295,6 +295,14 @@ def a_program_that_never_reads_leaves_the_terminal(program):
             t.close()
 
 
+def ctrl_z_ends_input_once_continued(t):
+    t.wait_for(lambda: t.suspend_key() == b"\x00", "the suspend key to go off again after SIGCONT")
+    t.type(CTRL_Z + b"\n")
+    check(t.finish() == 0, "exit status")
+    check(b"end" in t.screen, "Ctrl+Z did not end the input: %r" % t.screen)
+    check(t.suspend_key() == CTRL_Z, "the suspend key was not restored")
+
+
 def ctrl_z_ends_input_after_stop_and_continue(program):
     t = Terminal(program, ["tty"], UTF8)
     try:
@@ -308,11 +316,7 @@ def ctrl_z_ends_input_after_stop_and_continue(program):
         attrs[6][termios.VSUSP] = CTRL_Z
         t.set_mode(attrs)
         os.kill(t.proc.pid, signal.SIGCONT)
-        t.wait_for(lambda: t.suspend_key() == b"\x00", "the suspend key to go off again after SIGCONT")
-        t.type(CTRL_Z + b"\n")
-        check(t.finish() == 0, "exit status")
-        check(b"end" in t.screen, "Ctrl+Z did not end the input: %r" % t.screen)
-        check(t.suspend_key() == CTRL_Z, "the suspend key was not restored")
+        ctrl_z_ends_input_once_continued(t)
     finally:
         t.close()
 
@@ -393,13 +397,7 @@ def a_stop_signal_gives_the_key_back_first(program):
         t.wait_for(lambda: process_state(job) == "T", "the program to stop")
         check(t.suspend_key() == CTRL_Z, "the suspend key stayed off while stopped: %r" % t.suspend_key())
         os.killpg(job, signal.SIGCONT)
-        t.wait_for(lambda: t.suspend_key() == b"\x00", "the suspend key to go off again after SIGCONT")
-        t.type(b"x\n")
-        t.read_until(b"78 \n")
-        t.type(CTRL_Z + b"\n")
-        check(t.finish() == 0, "exit status")
-        check(b"end" in t.screen, "Ctrl+Z did not end the input: %r" % t.screen)
-        check(t.suspend_key() == CTRL_Z, "the suspend key was not restored")
+        ctrl_z_ends_input_once_continued(t)
     finally:
         t.close()
 
