@@ -20,12 +20,15 @@ int main()
     printf("＞ ");
     while ((ret = scanf("%d", &number)) != EOF) {
         if (ret == 1) {
+            /* every number read is followed by its prompt, the last one too:
+               the end of input is how this loop is meant to end */
             max = update_max(number);
+            printf("＞ ");
         } else {
             scanf("%*[^\n]");   /* not a number: drop the line, ask again */
-        }
-        if (!feof(stdin)) {   /* no prompt once the input has ended */
-            printf("＞ ");
+            if (!feof(stdin)) {   /* no prompt once the drop met the end of input */
+                printf("＞ ");
+            }
         }
     }
     printf("最大値は%dです。\n", max);
