@@ -4,6 +4,7 @@
 
 #include <array>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -55,6 +56,9 @@ template <class Body>
 child_result run_child(Body body) {
   int fds[2];
   EXPECT_EQ(::pipe(fds), 0);
+  // What the test's own output has pending must not go out a second time,
+  // from the child, at its exit.
+  std::fflush(stdout);
   pid_t pid = ::fork();
   if (pid == 0) {
     ::close(fds[0]);

@@ -184,6 +184,7 @@ TEST(MathErrors, ReportLandsBeforeBufferedStandardOutput) {
   // standard output waits in its 512-byte buffer, the report does not.
   int fds[2];
   ASSERT_EQ(::pipe(fds), 0);
+  std::fflush(stdout);  // the test's own pending output stays with the parent
   pid_t pid = ::fork();
   if (pid == 0) {
     ::close(fds[0]);
