@@ -155,6 +155,10 @@ bool refill(FILE* f) {
         f->flags |= f_ended;
         f->raw_len = static_cast<std::size_t>(end - f->buf);
       }
+      // CR bytes at the very end belong to what comes next (the LF of their
+      // newline may begin the next block): the data stands for the bytes
+      // before them, and a read from there drops them again.
+      while (f->raw_len > 0 && f->buf[f->raw_len - 1] == '\r') --f->raw_len;
       if (void* cr = std::memchr(f->buf, '\r', static_cast<std::size_t>(end - f->buf))) {
         unsigned char* out = static_cast<unsigned char*>(cr);
         unsigned char* p = out + 1;
