@@ -204,6 +204,55 @@ TEST_F(Files, PositionsCountTheBytesOfTheFile) {
   crt::fclose(f);
 }
 
+// A seek that fails leaves the stream as it was: its position, what it
+// reads next, and what it has still to write.
+TEST_F(Files, FailedSeekLeavesTheStreamWhereItWas) {
+  std::string bytes(100000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i & 0xFF);
+  put("bytes.bin", bytes);
+  struct Case {
+    long offset;
+    int origin;
+  };
+  const Case cases[] = {
+      {-1000000L, crt::seek_end},
+      {-100001L, crt::seek_end},  // one byte before the start
+      {-4, crt::seek_cur},
+      {-1, crt::seek_set},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.offset) + " from " + std::to_string(c.origin));
+    crt::FILE* f = open("bytes.bin", "rb");
+    ASSERT_NE(f, nullptr);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(crt::getc(f), i);
+    errno = 0;
+    EXPECT_EQ(crt::fseek(f, c.offset, c.origin), -1);
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_EQ(crt::ftell(f), 3);
+    EXPECT_EQ(crt::getc(f), 3);
+    crt::fclose(f);
+  }
+  crt::FILE* f = open("bytes.bin", "rb");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(crt::fseek(f, -100000L, crt::seek_end), 0);  // the start itself
+  EXPECT_EQ(crt::getc(f), 0);
+  EXPECT_EQ(crt::fseek(f, -3, crt::seek_cur), -1);
+  EXPECT_EQ(crt::getc(f), 1);
+  crt::fclose(f);
+
+  // Text being written, with newlines still in the buffer.
+  crt::FILE* w = open("lines.txt", "w+");
+  ASSERT_NE(w, nullptr);
+  crt::fputs("one\ntwo\n", w);
+  EXPECT_EQ(crt::fseek(w, -1000000L, crt::seek_end), -1);
+  EXPECT_EQ(crt::ftell(w), 10);
+  crt::fputs("three\n", w);
+  EXPECT_EQ(crt::fseek(w, -7, crt::seek_end), 0);  // the end counts what was waiting
+  EXPECT_EQ(drain(w), "three\n");
+  EXPECT_EQ(crt::fclose(w), 0);
+  EXPECT_EQ(get("lines.txt"), "one\r\ntwo\r\nthree\r\n");
+}
+
 TEST_F(Files, WritingAfterReadingLandsWhereTheReadStopped) {
   put("rw.txt", "a\r\nb\r\nc");
   crt::FILE* f = open("rw.txt", "r+");
