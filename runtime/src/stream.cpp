@@ -184,7 +184,7 @@ long long raw_offset(FILE* f, long long start, std::size_t taken) {
   long long at = start;
   std::size_t left = f->raw_len;
   for (std::size_t seen = 0; seen < taken && left > 0;) {
-    ssize_t got = ::pread(f->fd, raw, left < sizeof raw ? left : sizeof raw, static_cast<off_t>(at));
+    long got = host::read_at(f->fd, raw, left < sizeof raw ? left : sizeof raw, at);
     if (got <= 0) return start + static_cast<long long>(taken);
     std::size_t i = 0;
     for (; i < static_cast<std::size_t>(got) && seen < taken; ++i)
