@@ -14,25 +14,19 @@ int main()
     printf("16進出力：%x\n", ch);
 
     if (!feof(stdin)) {                 /* no prompt once the input has ended */
-        if (!feof(stdin)) {
-            printf("10進入力＞ ");
-        }
+        printf("10進入力＞ ");
     }
     while (scanf("%d", &num) == 0) {    /* not a number: drop the line, ask again */
         scanf("%*[^\n]");
         if (!feof(stdin)) {
-            if (!feof(stdin)) {
-                printf("10進入力＞ ");
-            }
+            printf("10進入力＞ ");
         }
     }
     printf("10進出力：%d\n", num);
     printf("16進出力：%x\n", num);
 
     if (!feof(stdin)) {
-        if (!feof(stdin)) {
-            printf("16進入力＞ ");
-        }
+        printf("16進入力＞ ");
     }
     if (scanf("%x", &num) == 0) {       /* no hexadecimal digit: num keeps its value */
         scanf("%*[^\n]");
@@ -41,31 +35,23 @@ int main()
     printf("16進出力：%x\n", num);
 
     if (!feof(stdin)) {
-        if (!feof(stdin)) {
-            printf("float入力＞ ");
-        }
+        printf("float入力＞ ");
     }
     while (scanf("%f", &f) == 0) {
         scanf("%*[^\n]");
         if (!feof(stdin)) {
-            if (!feof(stdin)) {
-                printf("float入力＞ ");
-            }
+            printf("float入力＞ ");
         }
     }
     printf("float出力：%f\n", f);
 
     if (!feof(stdin)) {
-        if (!feof(stdin)) {
-            printf("double入力＞ ");
-        }
+        printf("double入力＞ ");
     }
     while (scanf("%lf", &d) == 0) {
         scanf("%*[^\n]");
         if (!feof(stdin)) {
-            if (!feof(stdin)) {
-                printf("double入力＞ ");
-            }
+            printf("double入力＞ ");
         }
     }
     printf("double出力：%f\n", d);

@@ -104,19 +104,28 @@ int fseek(FILE* stream, long offset, int origin) {
   }
   // A stream that cannot be positioned keeps what it has buffered.
   if (::lseek(stream->fd, 0, SEEK_CUR) < 0) return -1;
+  // The target is found before anything is dropped, so that a seek that
+  // fails leaves the stream where it was.
   long long target = offset;
-  int whence = origin == seek_end ? SEEK_END : SEEK_SET;
   if (origin == seek_cur) {
     long long at = detail::position(stream);
     if (at < 0) return -1;
     target += at;
+  } else if (origin == seek_end) {
+    // What waits to be written may make the file longer: it goes first. The
+    // position the program sees stays as it is.
+    if (detail::flush(stream) != 0) return -1;
+    off_t here = ::lseek(stream->fd, 0, SEEK_CUR);
+    off_t end = ::lseek(stream->fd, 0, SEEK_END);
+    if (here < 0 || end < 0 || ::lseek(stream->fd, here, SEEK_SET) < 0) return -1;
+    target += end;
   }
-  if (whence == SEEK_SET && target < 0) {
+  if (target < 0) {
     errno = EINVAL;
     return -1;
   }
   if (!detail::settle(stream)) return -1;
-  if (::lseek(stream->fd, static_cast<off_t>(target), whence) < 0) return -1;
+  if (::lseek(stream->fd, static_cast<off_t>(target), SEEK_SET) < 0) return -1;
   stream->flags &= ~(f_eof | f_ended);
   return 0;
 }

@@ -24,6 +24,10 @@ long read(int fd, void* buffer, std::size_t n) {
   return retried([&] { return ::read(fd, buffer, n); });
 }
 
+long read_at(int fd, void* buffer, std::size_t n, long long offset) {
+  return retried([&] { return ::pread(fd, buffer, n, static_cast<off_t>(offset)); });
+}
+
 bool write_all(int fd, const void* data, std::size_t n) {
   auto* p = static_cast<const char*>(data);
   while (n > 0) {

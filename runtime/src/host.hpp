@@ -1,5 +1,9 @@
-// The host's file calls as the runtime makes them: each one is retried when a
-// signal interrupts it, so no caller sees EINTR.
+// The host's calls that can wait, and so be cut short by a signal: reads,
+// writes and opens. Each is retried here when a signal interrupts it, so no
+// caller sees EINTR. The runtime's other host calls (lseek, fstat, isatty,
+// close, the terminal's mode and signals) are made where they are needed:
+// none of them waits, and close is never made twice, as the descriptor is
+// gone even when it reports EINTR.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +12,10 @@ namespace crt::host {
 
 // What read() returns: the bytes stored, 0 at the end, -1 on an error.
 long read(int fd, void* buffer, std::size_t n);
+
+// What pread() returns: up to n bytes of the file from `offset` on; the
+// file's own position does not move.
+long read_at(int fd, void* buffer, std::size_t n, long long offset);
 
 // Writes all n bytes. False on a write error, with errno saying which.
 bool write_all(int fd, const void* data, std::size_t n);

@@ -197,8 +197,10 @@ namespace {
 
 class StreamWriter final : public Writer {
  public:
-  // A buffered stream takes the bytes straight into its buffer; an
-  // unbuffered one (the console) gets each call's output as one block.
+  // A buffered stream takes the bytes straight into its buffer. An
+  // unbuffered one (the console), like a buffer with no room left, gets them
+  // through a 512-byte staging area, a block each time it fills and one at
+  // the end: a call's output is one block when it is 512 bytes or less.
   explicit StreamWriter(FILE* f) : Writer(drain), f_(f), direct_(f->wpos < f->wend) {
     if (direct_) set_room(reinterpret_cast<char*>(f->wpos), reinterpret_cast<char*>(f->wend));
     else set_room(stage_, stage_ + sizeof stage_);

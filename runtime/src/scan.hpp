@@ -17,7 +17,7 @@ namespace crt::detail {
 class StreamSource {
  public:
   explicit StreamSource(FILE* f) : f_(f) {}
-  int get() { return get_byte(f_); }
+  int get() { return getc(f_); }
   void unget(int c) {
     if (c != eof) --f_->rpos;
   }

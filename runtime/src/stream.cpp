@@ -163,6 +163,10 @@ bool refill(FILE* f) {
         f->flags |= f_ended;
         f->raw_len = static_cast<std::size_t>(end - f->buf);
       }
+      // CR bytes at the very end belong to what comes next (the LF of their
+      // newline may begin the next block): the data stands for the bytes
+      // before them, and a read from there drops them again.
+      while (f->raw_len > 0 && f->buf[f->raw_len - 1] == '\r') --f->raw_len;
       if (void* cr = std::memchr(f->buf, '\r', static_cast<std::size_t>(end - f->buf))) {
         unsigned char* out = static_cast<unsigned char*>(cr);
         unsigned char* p = out + 1;
@@ -188,7 +192,7 @@ long long raw_offset(FILE* f, long long start, std::size_t taken) {
   long long at = start;
   std::size_t left = f->raw_len;
   for (std::size_t seen = 0; seen < taken && left > 0;) {
-    ssize_t got = ::pread(f->fd, raw, left < sizeof raw ? left : sizeof raw, static_cast<off_t>(at));
+    long got = host::read_at(f->fd, raw, left < sizeof raw ? left : sizeof raw, at);
     if (got <= 0) return start + static_cast<long long>(taken);
     std::size_t i = 0;
     for (; i < static_cast<std::size_t>(got) && seen < taken; ++i)

@@ -74,8 +74,5 @@ bool settle(FILE* f);
 void link_stream(FILE* f);
 void unlink_stream(FILE* f);
 
-inline int put_byte(FILE* f, unsigned char c) { return putc(c, f); }
-inline int get_byte(FILE* f) { return getc(f); }
-
 }  // namespace detail
 }  // namespace crt

@@ -4,13 +4,13 @@
 
 #include <array>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <random>
 #include <string>
 #include <sys/mman.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -19,6 +19,7 @@
 #include "../include/crt/stdlib.hpp"
 #include "../include/crt/string.hpp"
 #include "../include/crt/time.hpp"
+#include "child_process.hpp"
 
 // The string routines' choice of block width.
 namespace crt::detail {
@@ -43,37 +44,6 @@ const std::array<int, 10> startup_draws = [] {
   for (int& v : d) v = crt::rand();
   return d;
 }();
-
-// Runs `body` in a child process whose standard output and standard error
-// both go to one pipe; returns what the pipe received, and the exit status.
-struct child_result {
-  std::string output;
-  int status;
-};
-
-template <class Body>
-child_result run_child(Body body) {
-  int fds[2];
-  EXPECT_EQ(::pipe(fds), 0);
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(fds[0]);
-    ::dup2(fds[1], 1);
-    ::dup2(fds[1], 2);
-    ::close(fds[1]);
-    body();
-    crt::exit(0);
-  }
-  ::close(fds[1]);
-  child_result r{"", -1};
-  char buf[4096];
-  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) r.output.append(buf, static_cast<std::size_t>(n));
-  ::close(fds[0]);
-  int wstatus = 0;
-  ::waitpid(pid, &wstatus, 0);
-  if (WIFEXITED(wstatus)) r.status = WEXITSTATUS(wstatus);
-  return r;
-}
 
 // Two pages, the second unreadable: a string placed to end on the last byte
 // of the first page shows any read past its terminator as a crash.
@@ -428,7 +398,7 @@ TEST(Malloc, ZeroBytesAndImpossibleSizesGiveNull) {
 }
 
 TEST(Exit, FlushesBufferedOutputAndEndsWithTheStatus) {
-  child_result r = run_child([] {
+  child_process::Result r = child_process::run([] {
     // Standard output to a pipe is buffered in 512-byte blocks: 600 bytes
     // leave 88 in the buffer, which exit must write.
     crt::fputs(std::string(600, 'x').c_str(), &crt::std_out);

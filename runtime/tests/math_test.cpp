@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "../include/crt/math.hpp"
 #include "../include/crt/stdio.hpp"
 #include "../include/crt/stdlib.hpp"
+#include "child_process.hpp"
 
 namespace {
 
@@ -182,26 +182,11 @@ TEST(MathErrors, ReportAndValueOfEachCase) {
 TEST(MathErrors, ReportLandsBeforeBufferedStandardOutput) {
   // Standard output and standard error on one pipe, as in "prog > file 2>&1":
   // standard output waits in its 512-byte buffer, the report does not.
-  int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(fds[0]);
-    ::dup2(fds[1], 1);
-    ::dup2(fds[1], 2);
-    ::close(fds[1]);
+  child_process::Result r = child_process::run([] {
     crt::fputs(std::string(600, 'a').c_str(), &crt::std_out);  // 512 go out, 88 wait
     double side = crt::sqrt(-1.0);
     crt::fputs(std::isnan(side) ? "\nnan\n" : "\nnumber\n", &crt::std_out);
-    crt::exit(0);
-  }
-  ::close(fds[1]);
-  std::string output;
-  char buf[4096];
-  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) output.append(buf, static_cast<std::size_t>(n));
-  ::close(fds[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_EQ(output, std::string(512, 'a') + "\r\nsqrt: DOMAIN error\r\n" + std::string(88, 'a') + "\r\nnan\r\n");
+  });
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.output, std::string(512, 'a') + "\r\nsqrt: DOMAIN error\r\n" + std::string(88, 'a') + "\r\nnan\r\n");
 }

@@ -451,11 +451,14 @@ TEST(PrintfStream, PlainConversionsAtEveryPlaceOfTheBuffer) {
   for (const StreamRow& row : rows) {
     SCOPED_TRACE(row.expected);
     EXPECT_EQ(row.general(), row.expected);
-    for (std::size_t lead = 472; lead <= 512; ++lead) {
+    for (std::size_t room = 0; room <= 40; ++room) {
       crt::FILE* f = crt::fopen(path, "wb");
       ASSERT_NE(f, nullptr);
+      // The lead is taken from the buffer the stream has, whatever its size.
+      std::size_t lead = f->bufsize - room;
       std::string before(lead, 'x');
       crt::fwrite(before.data(), 1, before.size(), f);
+      ASSERT_EQ(static_cast<std::size_t>(f->wend - f->wpos), room) << "after " << lead << " bytes";
       EXPECT_EQ(row.stream(f), static_cast<int>(row.expected.size())) << "after " << lead << " bytes";
       crt::fputs("|end", f);
       EXPECT_EQ(crt::fclose(f), 0);

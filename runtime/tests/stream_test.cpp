@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,6 +13,7 @@
 #include <unistd.h>
 
 #include "../include/crt/stdio.hpp"
+#include "child_process.hpp"
 #include "stream.hpp"
 
 namespace {
@@ -201,6 +204,55 @@ TEST_F(Files, PositionsCountTheBytesOfTheFile) {
   crt::fclose(f);
 }
 
+// A seek that fails leaves the stream as it was: its position, what it
+// reads next, and what it has still to write.
+TEST_F(Files, FailedSeekLeavesTheStreamWhereItWas) {
+  std::string bytes(100000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i & 0xFF);
+  put("bytes.bin", bytes);
+  struct Case {
+    long offset;
+    int origin;
+  };
+  const Case cases[] = {
+      {-1000000L, crt::seek_end},
+      {-100001L, crt::seek_end},  // one byte before the start
+      {-4, crt::seek_cur},
+      {-1, crt::seek_set},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.offset) + " from " + std::to_string(c.origin));
+    crt::FILE* f = open("bytes.bin", "rb");
+    ASSERT_NE(f, nullptr);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(crt::getc(f), i);
+    errno = 0;
+    EXPECT_EQ(crt::fseek(f, c.offset, c.origin), -1);
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_EQ(crt::ftell(f), 3);
+    EXPECT_EQ(crt::getc(f), 3);
+    crt::fclose(f);
+  }
+  crt::FILE* f = open("bytes.bin", "rb");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(crt::fseek(f, -100000L, crt::seek_end), 0);  // the start itself
+  EXPECT_EQ(crt::getc(f), 0);
+  EXPECT_EQ(crt::fseek(f, -3, crt::seek_cur), -1);
+  EXPECT_EQ(crt::getc(f), 1);
+  crt::fclose(f);
+
+  // Text being written, with newlines still in the buffer.
+  crt::FILE* w = open("lines.txt", "w+");
+  ASSERT_NE(w, nullptr);
+  crt::fputs("one\ntwo\n", w);
+  EXPECT_EQ(crt::fseek(w, -1000000L, crt::seek_end), -1);
+  EXPECT_EQ(crt::ftell(w), 10);
+  crt::fputs("three\n", w);
+  EXPECT_EQ(crt::fseek(w, -7, crt::seek_end), 0);  // the end counts what was waiting
+  EXPECT_EQ(drain(w), "three\n");
+  EXPECT_EQ(crt::fclose(w), 0);
+  EXPECT_EQ(get("lines.txt"), "one\r\ntwo\r\nthree\r\n");
+}
+
 TEST_F(Files, WritingAfterReadingLandsWhereTheReadStopped) {
   put("rw.txt", "a\r\nb\r\nc");
   crt::FILE* f = open("rw.txt", "r+");
@@ -350,6 +402,65 @@ TEST_F(Files, LargeTextThroughTheBuffers) {
   EXPECT_EQ(crt::ftell(f), static_cast<long>(30000 + lines));
   EXPECT_EQ(crt::fclose(f), 0);
   EXPECT_EQ(get("big.txt"), file);
+}
+
+// A newline whose CR bytes end one block the stream reads and whose LF
+// begins the next: once the block's bytes are read, the position is that of
+// the newline, so a seek there and a write replace the newline whole.
+TEST_F(Files, TextPositionAtANewlineSplitBetweenBlocks) {
+  crt::FILE* probe = open("probe.txt", "w");
+  ASSERT_NE(probe, nullptr);
+  const std::size_t block = probe->bufsize;  // what one read of the host takes
+  crt::fclose(probe);
+  struct Case {
+    std::size_t before;  // bytes before the newline
+    const char* edge;    // the newline and a last byte: a program reads "\nb"
+  };
+  const Case cases[] = {
+      {block - 1, "\r\nb"},    // the CR last in the block
+      {block - 2, "\r\r\nb"},  // two of them
+      {block - 1, "\r\r\nb"},  // one in each block
+      {block - 2, "\r\nb"},    // the whole newline in the first block
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.before) + " bytes, then " + std::to_string(std::strlen(c.edge)));
+    const std::string lead(c.before, 'a');
+    put("edge.txt", lead + c.edge);
+    crt::FILE* f = open("edge.txt", "r+");
+    ASSERT_NE(f, nullptr);
+    std::string got(c.before, '\0');
+    ASSERT_EQ(crt::fread(got.data(), 1, static_cast<crt::size_t>(c.before), f), c.before);
+    const long at = crt::ftell(f);
+    EXPECT_EQ(at, static_cast<long>(c.before));
+    EXPECT_EQ(drain(f), "\nb");
+    EXPECT_EQ(crt::fseek(f, at, crt::seek_set), 0);
+    EXPECT_EQ(drain(f), "\nb");
+    EXPECT_EQ(crt::fseek(f, at, crt::seek_set), 0);
+    crt::fputs("X\n", f);
+    EXPECT_EQ(crt::fclose(f), 0);
+    const std::string file = get("edge.txt");
+    EXPECT_TRUE(file.compare(0, c.before, lead) == 0);
+    EXPECT_EQ(file.substr(c.before), "X\r\n" + std::string(c.edge).substr(3));  // over the newline, no CR left
+  }
+}
+
+// The same on standard input, read from a file in its own blocks.
+TEST_F(Files, StandardInputPositionAtANewlineSplitBetweenBlocks) {
+  const std::size_t block = crt::std_in.bufsize;
+  put("in.txt", std::string(block - 1, 'a') + "\r\nb");
+  const std::string name = path("in.txt");
+  child_process::Result r = child_process::run([&] {
+    ::dup2(::open(name.c_str(), O_RDONLY), 0);
+    std::string got(block - 1, '\0');
+    std::size_t n = crt::fread(got.data(), 1, static_cast<crt::size_t>(got.size()), &crt::std_in);
+    long at = crt::ftell(&crt::std_in);
+    std::string report = std::to_string(n) + " " + std::to_string(at) + " " + drain(&crt::std_in);
+    crt::fseek(&crt::std_in, at, crt::seek_set);
+    report += "|" + drain(&crt::std_in);
+    crt::fputs(report.c_str(), &crt::std_out);
+  });
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.output, std::to_string(block - 1) + " " + std::to_string(block - 1) + " \r\nb|\r\nb");
 }
 
 TEST_F(Files, OpenStreamsAreFlushedByFflushOfAll) {

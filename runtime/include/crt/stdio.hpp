@@ -28,7 +28,8 @@ struct FILE {
   FILE* next;            // chain of open streams, flushed at exit
   unsigned char* owned;  // allocation of a stream opened by fopen
   host_size raw_got;     // bytes the last read of the host took into the buffer
-  host_size raw_len;     // of these, the bytes the buffer's data stands for (up to a Ctrl+Z)
+  host_size raw_len;     // of these, the bytes the buffer's data stands for (up to a Ctrl+Z, and
+                         // in text mode without the CR bytes that end them)
 };
 
 namespace detail {

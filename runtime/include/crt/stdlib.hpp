@@ -3,8 +3,6 @@
 
 namespace crt {
 
-constexpr int rand_max = 32767;
-
 int atoi(const char* text);
 int rand();
 void srand(unsigned int seed);
