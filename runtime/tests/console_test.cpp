@@ -114,9 +114,9 @@ TEST(ConsoleInput, TypedUtf8ArrivesAsCodePage932) {
       {"表\x1a\n", "\x95\x5C\x1a\n"},
       {"é😀x\n", "??x\n"},                 // characters the code page lacks
       {"\xFF\xFE\x82\n", "\xFF\xFE\x82\n"},  // bytes that are not UTF-8 pass unchanged
-      {"a\xE3\x81", "a?"},                    // the input ends inside a character
-      {"a\xE3\x81\nb\xC3\n", "a?\nb?\n"},       // lines cut inside a character
-      {"\xE3\x81x\n", "\xE3\x81x\n"},            // not cut by the line's end: bytes as they are
+      {"a\xE3\x81", "a?"},                  // the input ends inside a character
+      {"a\xE3\x81\nb\xC3\n", "a?\nb?\n"},     // lines cut inside a character
+      {"\xE3\x81x\n", "\xE3\x81x\n"},          // not cut by the line's end: bytes as they are
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.utf8);
