@@ -99,6 +99,14 @@ CASES += [
     case(name="a raw code page 932 name that is not UTF-8 opens, in a folder too",
          args=["cat", utf8("東京/東京.txt")], env=UTF8, files={b"\x93\x8c\x8b\x9e/\x93\x8c\x8b\x9e.txt": "raw\r\n"},
          stdout="raw\n"),
+    case(name="a yen sign on disk is a lone 0x5C",
+         args=["cat", b"\x5c.txt"], env=UTF8, files={"¥.txt": "yen\r\n"}, stdout="yen\n"),
+    case(name="a tag character in an argument arrives as '?'",
+         args=["args", utf8("東京\U000E0041.txt")], env=UTF8,
+         stdout_regex=r"argc=3\nargv0=/\S*stdio_check\n2:9:93 8C 8B 9E 3F 2E 74 78 74 \n"),
+    case(name="a tagged name given exactly names neither file",
+         args=["cat", utf8("東京\U000E0041.txt")], env=UTF8,
+         files={"東京\U000E0041.txt": "tagged\r\n", "東京.txt": "plain\r\n"}, stdout="open error\n", status=1),
     # A new file in a folder that only the lookup finds.
     case(name="a new file goes into a folder spelt the other way, under its usual spelling",
          args=["write", utf8("sub〜dir/a〜b.txt")], env=UTF8, dirs=["sub〜dir"],
@@ -106,6 +114,10 @@ CASES += [
     case(name="a new file goes into a folder named in raw code page 932 bytes",
          args=["write", utf8("表/new.txt")], env=UTF8, dirs=[b"\x95\x5c"],
          expect_files={b"\x95\x5c/new.txt": "new\n"}, absent_files=["表"]),
+    # Nothing is made under a name ending in '/' that the lookup walks.
+    case(name="a new name ending in '/' in a folder spelt the other way is refused",
+         args=["write", utf8("〜/新/")], env=UTF8, dirs=["〜"], stdout="open error\n", status=1,
+         absent_files=["〜/新", "～"]),
     # A character the code page lacks arrives as '?': such a name, and any
     # with '?' or '*', opens no file at all.
     case(name="a name with a character the code page lacks opens no other file",
@@ -156,4 +168,39 @@ CASES += [
     case(name="argv[0] of a long path is cut without cutting a character%s" % (shift and ", a byte on"),
          args=["args"], env=UTF8, copy_to=shift + LONG_DIR + "/stdio_check", check=whole_path_cut)
     for shift in ("", "x")
+]
+
+
+# Only the seven pairs and the yen sign are look-alikes: a name the converter
+# reaches by dropping a tag character (U+E0041 here) or by turning an
+# overline into '~' is another file, to read and to write.
+NOT_ALIKE = [("a tag character added", "東京.txt", "東京\U000E0041.txt"), ("an overline for its tilde", "メモ~.txt", "メモ‾.txt")]
+CASES += [
+    case(name="a name does not reach the file spelt with %s" % what,
+         args=["cat", utf8(name)], env=UTF8, files={on_disk: "other\r\n"}, stdout="open error\n", status=1)
+    for what, name, on_disk in NOT_ALIKE
+] + [
+    case(name="writing a name leaves alone the file spelt with %s" % what,
+         args=["write", utf8(name)], env=UTF8, files={on_disk: "keep\r\n"},
+         expect_files={on_disk: b"keep\r\n", name: "new\n"})
+    for what, name, on_disk in NOT_ALIKE
+]
+
+# With no file under the usual spelling, a name in the code page's own bytes
+# comes before a look-alike, and of two look-alikes the first in byte order,
+# whichever order the directory lists them in.
+RAW_OR_ALIKE = [("n%da－b.txt" % k, "n%da−b.txt" % k) for k in range(4)]
+CASES += [
+    case(name="the raw name beside a look-alike: %s, %s first" % (name, "raw" if raw_first else "look-alike"),
+         args=["cat", utf8(name)], env=UTF8,
+         files=dict([(name.encode("cp932"), "raw\r\n"), (alike, "alike\r\n")][::1 if raw_first else -1]),
+         stdout="raw\n")
+    for name, alike in RAW_OR_ALIKE for raw_first in (True, False)
+] + [
+    case(name="of two look-alikes the first in byte order: %s, made %s" % (name, "first" if forward else "last"),
+         args=["cat", utf8(name)], env=UTF8,
+         files=dict(sorted({name.replace("～", "〜"): "first\r\n", name.replace("－", "−"): "second\r\n"}.items(),
+                           reverse=not forward)),
+         stdout="first\n")
+    for name in ("b%d～－.txt" % k for k in range(4)) for forward in (True, False)
 ]

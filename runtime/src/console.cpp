@@ -83,13 +83,10 @@ int utf8_sequence(const unsigned char* p, std::size_t n) {
   return len;
 }
 
-std::size_t utf8_to_cp932(const unsigned char* text, std::size_t n, unsigned char* out, std::size_t* rest) {
-  if (rest) *rest = 0;
-  iconv_t cd = from_utf8();
-  if (cd == no_converter) {
-    std::memcpy(out, text, n);
-    return n;
-  }
+namespace {
+
+// Converts n bytes that hold no tag character; see utf8_to_cp932.
+std::size_t convert_piece(iconv_t cd, const unsigned char* text, std::size_t n, unsigned char* out, std::size_t* rest) {
   unsigned char* o = out;
   std::size_t room = n;  // a character never takes more bytes in code page 932
   const unsigned char* p = text;
@@ -113,6 +110,39 @@ std::size_t utf8_to_cp932(const unsigned char* text, std::size_t n, unsigned cha
     left -= static_cast<std::size_t>(len);
   }
   return static_cast<std::size_t>(o - out);
+}
+
+// True when the n bytes at p start with a tag character (U+E0000-E007F),
+// which the converter drops without a trace.
+bool starts_with_tag(const unsigned char* p, std::size_t n) {
+  return n >= 4 && p[0] == 0xF3 && p[1] == 0xA0 && (p[2] == 0x80 || p[2] == 0x81) && (p[3] & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+std::size_t utf8_to_cp932(const unsigned char* text, std::size_t n, unsigned char* out, std::size_t* rest) {
+  if (rest) *rest = 0;
+  iconv_t cd = from_utf8();
+  if (cd == no_converter) {
+    std::memcpy(out, text, n);
+    return n;
+  }
+  // A tag character is one the code page lacks: it becomes '?' like any
+  // other, rather than nothing.
+  std::size_t made = 0;
+  for (std::size_t start = 0;;) {
+    std::size_t tag = start;
+    while (tag < n) {
+      const void* f3 = std::memchr(text + tag, 0xF3, n - tag);
+      tag = f3 ? static_cast<std::size_t>(static_cast<const unsigned char*>(f3) - text) : n;
+      if (tag == n || starts_with_tag(text + tag, n - tag)) break;
+      ++tag;
+    }
+    made += convert_piece(cd, text + start, tag - start, out + made, tag == n ? rest : nullptr);
+    if (tag == n) return made;
+    out[made++] = '?';
+    start = tag + 4;
+  }
 }
 
 std::size_t cp932_to_utf8(const unsigned char* text, std::size_t n, unsigned char* out) {

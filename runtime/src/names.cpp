@@ -1,7 +1,6 @@
 #include "names.hpp"
 
 #include <cerrno>
-#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -58,22 +57,62 @@ bool may_differ(const unsigned char* s, std::size_t n) {
   return false;
 }
 
-// True when a directory entry's name, converted as a typed name is, gives
-// the len bytes at want. Only a name that is not UTF-8 at all stands for its
-// own bytes: many code-page-932 names are also well-formed UTF-8 for other
-// characters (ﾎｱ is the bytes of α), and such a file is not the one named.
-bool reads_as(const char* entry, const unsigned char* want, std::size_t len) {
+// The code point of the well-formed sequence of len bytes at p.
+char32_t code_point(const unsigned char* p, int len) {
+  if (len == 1) return p[0];
+  char32_t c = p[0] & (0x7F >> len);
+  for (int k = 1; k < len; ++k) c = c << 6 | (p[k] & 0x3Fu);
+  return c;
+}
+
+// True when the character other is a look-alike spelling of the character
+// usual, as spelt by the host's converter: the seven characters of the code
+// page that have two spellings in common use, and the yen sign for a lone
+// 0x5C.
+bool look_alike(char32_t usual, char32_t other) {
+  static const char32_t pairs[][2] = {{0xFF5E, 0x301C}, {0x2225, 0x2016}, {0xFF0D, 0x2212}, {0x2015, 0x2014},
+                                      {0xFFE0, 0x00A2}, {0xFFE1, 0x00A3}, {0xFFE2, 0x00AC}, {0x005C, 0x00A5}};
+  for (const auto& pair : pairs)
+    if (pair[0] == usual && pair[1] == other) return true;
+  return false;
+}
+
+// True when the UTF-8 name e (n bytes) is the usual spelling u (m bytes)
+// with some of its characters in their look-alike spelling, and no other
+// difference.
+bool spelt_alike(const unsigned char* e, std::size_t n, const unsigned char* u, std::size_t m) {
+  std::size_t i = 0, j = 0;
+  while (i < n && j < m) {
+    int a = console::utf8_sequence(e + i, n - i);
+    int b = console::utf8_sequence(u + j, m - j);
+    if (a <= 0 || b <= 0) return false;
+    char32_t ec = code_point(e + i, a), uc = code_point(u + j, b);
+    if (ec != uc && !look_alike(uc, ec)) return false;
+    i += static_cast<std::size_t>(a);
+    j += static_cast<std::size_t>(b);
+  }
+  return i == n && j == m;
+}
+
+// How well a directory entry stands for a component of len bytes at want
+// whose usual spelling is usual: 2 when its name is those very bytes and not
+// UTF-8 (a name made on the code page's own machine), 1 when it is the usual
+// spelling with look-alikes in it, 0 when it is another file. A name that is
+// well-formed UTF-8 never stands for its own bytes: many code-page-932 names
+// are also UTF-8 for other characters (ﾎｱ is the bytes of α).
+int stands_for(const char* entry, const unsigned char* want, std::size_t len, const char* usual) {
+  const auto* e = reinterpret_cast<const unsigned char*>(entry);
   std::size_t n = std::strlen(entry);
-  if (n < len || n > NAME_MAX) return false;  // the conversion never lengthens
-  unsigned char converted[NAME_MAX];
-  std::size_t m = as_cp932(reinterpret_cast<const unsigned char*>(entry), n, converted);
-  return m == len && std::memcmp(converted, want, len) == 0;
+  bool plain;
+  if (!well_formed(e, n, &plain)) return n == len && std::memcmp(e, want, len) == 0 ? 2 : 0;
+  return spelt_alike(e, n, reinterpret_cast<const unsigned char*>(usual), std::strlen(usual)) ? 1 : 0;
 }
 
 // The name in dir of the entry that a component names: its usual spelling
-// where there is such an entry, else the first entry that reads as the
-// component, else the usual spelling again. Allocated; null when memory ran
-// out.
+// where there is such an entry; else the entry named in the component's own
+// bytes; else the first in byte order of those spelt with look-alikes; else
+// the usual spelling again. The answer never hangs on the directory's order.
+// Allocated; null when memory ran out.
 char* find_entry(int dir, const unsigned char* part, std::size_t len) {
   char* usual = spelt(part, len);
   struct stat st;
@@ -86,13 +125,22 @@ char* find_entry(int dir, const unsigned char* part, std::size_t len) {
     return usual;
   }
   char* found = nullptr;
+  int found_rank = 0;
+  bool out_of_memory = false;
   while (struct dirent* e = readdir(d)) {
-    if (reads_as(e->d_name, part, len)) {
-      found = strdup(e->d_name);
-      break;
-    }
+    int rank = stands_for(e->d_name, part, len, usual);
+    if (rank == 0 || rank < found_rank || (rank == found_rank && std::strcmp(e->d_name, found) >= 0)) continue;
+    std::free(found);
+    found = strdup(e->d_name);
+    found_rank = rank;
+    if (!found) out_of_memory = true;
+    if (!found || rank == 2) break;
   }
   closedir(d);
+  if (out_of_memory) {
+    std::free(usual);
+    return nullptr;
+  }
   if (!found) return usual;
   std::free(usual);
   return found;
@@ -115,8 +163,11 @@ int open_by_lookup(const unsigned char* p, int oflags) {
     const unsigned char* next = end;
     while (*next == '/') ++next;
     bool last = *next == '\0';
-    char* entry = find_entry(dir, p, static_cast<std::size_t>(end - p));
-    if (!entry) {
+    char* entry = nullptr;
+    if (last && *end && (oflags & O_CREAT)) {
+      errno = EISDIR;  // nothing is made under a name ending in '/'
+      fd = -1;
+    } else if (!(entry = find_entry(dir, p, static_cast<std::size_t>(end - p)))) {
       errno = ENOMEM;
       fd = -1;
     } else {

@@ -113,6 +113,7 @@ TEST(ConsoleInput, TypedUtf8ArrivesAsCodePage932) {
       {"あ～A\n", "\x82\xA0\x81\x60" "A\n"},
       {"表\x1a\n", "\x95\x5C\x1a\n"},
       {"é😀x\n", "??x\n"},                 // characters the code page lacks
+      {"東\U000E0041\U000E007F\n", "\x93\x8C??\n"},  // tag characters among them
       {"\xFF\xFE\x82\n", "\xFF\xFE\x82\n"},  // bytes that are not UTF-8 pass unchanged
       {"a\xE3\x81", "a?"},                  // the input ends inside a character
       {"a\xE3\x81\nb\xC3\n", "a?\nb?\n"},     // lines cut inside a character
@@ -169,6 +170,7 @@ TEST(ConsoleNames, ArgumentsAndFileNames) {
   EXPECT_EQ(argument("あ"), "\x82\xA0");
   EXPECT_EQ(argument("plain-ascii"), "plain-ascii");
   EXPECT_EQ(argument("é"), "?");
+  EXPECT_EQ(argument("東\U000E0041.txt"), "\x93\x8C?.txt");  // a tag character too
   // Both spellings of a doubled character give its one code; a yen sign is 0x5C.
   EXPECT_EQ(argument("〜～―—¥"), "\x81\x60\x81\x60\x81\x5C\x81\x5C\x5C");
   // Not UTF-8: the whole argument passes unchanged.
