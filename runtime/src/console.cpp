@@ -112,10 +112,12 @@ std::size_t convert_piece(iconv_t cd, const unsigned char* text, std::size_t n, 
   return static_cast<std::size_t>(o - out);
 }
 
-// True when the n bytes at p start with a tag character (U+E0000-E007F),
-// which the converter drops without a trace.
-bool starts_with_tag(const unsigned char* p, std::size_t n) {
-  return n >= 4 && p[0] == 0xF3 && p[1] == 0xA0 && (p[2] == 0x80 || p[2] == 0x81) && (p[3] & 0xC0) == 0x80;
+// The first tag character (U+E0000-E007F) in [p, end), or null: the
+// converter drops those without a trace.
+const unsigned char* next_tag(const unsigned char* p, const unsigned char* end) {
+  for (; (p = static_cast<const unsigned char*>(std::memchr(p, 0xF3, static_cast<std::size_t>(end - p)))); ++p)
+    if (end - p >= 4 && p[1] == 0xA0 && (p[2] == 0x80 || p[2] == 0x81) && (p[3] & 0xC0) == 0x80) return p;
+  return nullptr;
 }
 
 }  // namespace
@@ -129,19 +131,14 @@ std::size_t utf8_to_cp932(const unsigned char* text, std::size_t n, unsigned cha
   }
   // A tag character is one the code page lacks: it becomes '?' like any
   // other, rather than nothing.
+  const unsigned char* end = text + n;
   std::size_t made = 0;
-  for (std::size_t start = 0;;) {
-    std::size_t tag = start;
-    while (tag < n) {
-      const void* f3 = std::memchr(text + tag, 0xF3, n - tag);
-      tag = f3 ? static_cast<std::size_t>(static_cast<const unsigned char*>(f3) - text) : n;
-      if (tag == n || starts_with_tag(text + tag, n - tag)) break;
-      ++tag;
-    }
-    made += convert_piece(cd, text + start, tag - start, out + made, tag == n ? rest : nullptr);
-    if (tag == n) return made;
+  for (const unsigned char* from = text;;) {
+    const unsigned char* tag = next_tag(from, end);
+    made += convert_piece(cd, from, static_cast<std::size_t>((tag ? tag : end) - from), out + made, tag ? nullptr : rest);
+    if (!tag) return made;
     out[made++] = '?';
-    start = tag + 4;
+    from = tag + 4;
   }
 }
 
