@@ -107,6 +107,17 @@ CASES += [
     case(name="a tagged name given exactly names neither file",
          args=["cat", utf8("東京\U000E0041.txt")], env=UTF8,
          files={"東京\U000E0041.txt": "tagged\r\n", "東京.txt": "plain\r\n"}, stdout="open error\n", status=1),
+    # An entry under the usual spelling is the one opened, whatever it is: a
+    # link to no file as well, as the plain path has it.
+    case(name="a dangling link under the usual spelling is written through, the look-alike left alone",
+         args=["write", utf8("a－b.txt")], env=UTF8, files={"a−b.txt": "keep\r\n"}, links={"a－b.txt": "gone.txt"},
+         expect_files={"a−b.txt": b"keep\r\n", "gone.txt": "new\n"}),
+    case(name="a dangling link under the usual spelling does not read the look-alike",
+         args=["cat", utf8("a－b.txt")], env=UTF8, files={"a−b.txt": "other\r\n"}, links={"a－b.txt": "gone.txt"},
+         stdout="open error\n", status=1),
+    case(name="a dangling link under a folder's usual spelling is not the look-alike folder",
+         args=["write", utf8("d－/x.txt")], env=UTF8, files={"d−/x.txt": "keep\r\n"}, links={"d－": "gone"},
+         stdout="open error\n", status=1, expect_files={"d−/x.txt": b"keep\r\n"}),
     # A new file in a folder that only the lookup finds.
     case(name="a new file goes into a folder spelt the other way, under its usual spelling",
          args=["write", utf8("sub〜dir/a〜b.txt")], env=UTF8, dirs=["sub〜dir"],
