@@ -26,7 +26,7 @@ CTRL_C = b"\x03"
 
 
 class Terminal:
-    def __init__(self, program, args, env, piped_output=False):
+    def __init__(self, program, args, env, piped_output=False, cwd=None):
         self.master, slave = os.openpty()
         self.slave_name = os.ttyname(slave)
         attrs = termios.tcgetattr(slave)
@@ -47,7 +47,8 @@ class Terminal:
         # it is kept in self.piped.
         out = subprocess.PIPE if piped_output else slave
         self.proc = subprocess.Popen([program] + args, stdin=slave, stdout=out, stderr=slave,
-                                     env=environment, start_new_session=True, preexec_fn=take_terminal)
+                                     env=environment, start_new_session=True, preexec_fn=take_terminal,
+                                     cwd=cwd)
         os.close(slave)
         self.piped = b""
         # A handle of our own on the terminal, to read its settings.
@@ -415,6 +416,56 @@ def a_line_cut_inside_a_character(program):
         t.close()
 
 
+def typed_name(program, typed, files):
+    """Types a name for the program to write in a folder holding `files`;
+    returns the exit status, the screen and what the folder holds after."""
+    with tempfile.TemporaryDirectory() as work:
+        for name, content in files.items():
+            with open(os.path.join(work, name), "wb") as f:
+                f.write(content)
+        t = Terminal(program, ["ask"], UTF8, cwd=work)
+        try:
+            t.reading()
+            t.type(typed)
+            status = t.finish()
+            after = {}
+            for name in os.listdir(work):
+                with open(os.path.join(work, name), "rb") as f:
+                    after[name] = f.read()
+            return status, lines(t.screen), after
+        finally:
+            t.close()
+
+
+def typed_names_reach_no_other_file(program):
+    # The code page has no overline: the name arrives with '?' and opens nothing.
+    files = {"メモ~.txt": b"keep\r\n"}
+    status, screen, after = typed_name(program, "メモ‾.txt\n".encode("utf-8"), files)
+    check(status == 1 and b"open error" in screen, "an overline name was opened: %d %r" % (status, screen))
+    check(after == files, "the folder holds %r" % after)
+    # A character cut off by Ctrl+Z arrives as '?', as one cut by Enter does.
+    status, screen, after = typed_name(program, "新".encode("utf-8") + b"\xe3\x81" + CTRL_Z + b"\n", {})
+    check(status == 1 and b"open error" in screen, "a cut name was opened: %d %r" % (status, screen))
+    check(after == {}, "the folder holds %r" % after)
+
+
+def a_character_cut_by_the_end_key_as_a_byte(program):
+    t = Terminal(program, ["tty"], UTF8)
+    try:
+        t.reading()
+        # Out of line mode Ctrl+D is a byte, and ends the input as Ctrl+Z does.
+        attrs = t.mode()
+        attrs[3] &= ~termios.ICANON
+        attrs[6][termios.VMIN] = 1
+        attrs[6][termios.VTIME] = 0
+        t.set_mode(attrs)
+        t.type("新".encode("utf-8") + b"\xe3\x81" + CTRL_D)
+        check(t.finish() == 0, "exit status")
+        check(b"90 56 3F \n" in lines(t.screen), "the cut character: %r" % lines(t.screen)[-80:])
+    finally:
+        t.close()
+
+
 CHECKS = [
     ("typed UTF-8 arrives as code page 932, output shown as UTF-8, Ctrl+Z Enter ends input",
      typed_text_and_shown_text),
@@ -434,6 +485,8 @@ CHECKS = [
     ("with output to a pipe the suspend key is left alone", piped_output_leaves_the_key_alone),
     ("a stop signal gives the suspend key back before the stop", a_stop_signal_gives_the_key_back_first),
     ("a character cut off at the end of a long line arrives as '?'", a_line_cut_inside_a_character),
+    ("a typed overline, or a character cut by Ctrl+Z, names no file", typed_names_reach_no_other_file),
+    ("a character cut by the end key out of line mode arrives as '?'", a_character_cut_by_the_end_key_as_a_byte),
 ]
 
 

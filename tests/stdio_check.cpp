@@ -26,6 +26,17 @@ static int show_file(const char* name) {            /* 1 when it does not open *
     return 0;
 }
 
+static int write_file(const char* name) {           /* 1 when it does not open */
+    FILE* fp = fopen(name, "w");
+    if (fp == NULL) {
+        printf("open error\n");
+        return 1;
+    }
+    fputs("new\n", fp);
+    fclose(fp);
+    return 0;
+}
+
 static int deep(int n) {                            /* runs out of stack first */
     volatile char pad[1024];
     pad[0] = (char)n;
@@ -166,14 +177,14 @@ int main(int argc, char* argv[])
         return show_file(argv[2]);
     }
     if (strcmp(argv[1], "write") == 0 && argc > 2) {
-        fp = fopen(argv[2], "w");
-        if (fp == NULL) {
-            printf("open error\n");
-            return 1;
+        return write_file(argv[2]);
+    }
+    if (strcmp(argv[1], "ask") == 0) {             /* a typed name, written */
+        printf("入力＞ ");
+        if (gets(wide) == NULL) {
+            return 2;
         }
-        fputs("new\n", fp);
-        fclose(fp);
-        return 0;
+        return write_file(wide);
     }
     if (strcmp(argv[1], "crash") == 0) {
         printf("入力＞ ");

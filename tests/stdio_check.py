@@ -107,6 +107,17 @@ CASES += [
     case(name="a tagged name given exactly names neither file",
          args=["cat", utf8("東京\U000E0041.txt")], env=UTF8,
          files={"東京\U000E0041.txt": "tagged\r\n", "東京.txt": "plain\r\n"}, stdout="open error\n", status=1),
+    # The code page has no overline (its 0x7E is the tilde): in an argument it
+    # arrives as '?', and such a name reaches neither file.
+    case(name="an overline in an argument arrives as '?'",
+         args=["args", utf8("メモ‾.txt")], env=UTF8,
+         stdout_regex=r"argc=3\nargv0=/\S*stdio_check\n2:9:83 81 83 82 3F 2E 74 78 74 \n"),
+    case(name="a name with an overline reads neither the tilde's file nor its own",
+         args=["cat", utf8("メモ‾.txt")], env=UTF8, files={"メモ~.txt": "tilde\r\n", "メモ‾.txt": "overline\r\n"},
+         stdout="open error\n", status=1),
+    case(name="a name with an overline writes no file",
+         args=["write", utf8("メモ‾.txt")], env=UTF8, files={"メモ~.txt": "keep\r\n"},
+         stdout="open error\n", status=1, expect_files={"メモ~.txt": b"keep\r\n"}, absent_files=["メモ‾.txt"]),
     # An entry under the usual spelling is the one opened, whatever it is: a
     # link to no file as well, as the plain path has it.
     case(name="a dangling link under the usual spelling is written through, the look-alike left alone",

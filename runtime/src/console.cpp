@@ -85,7 +85,8 @@ int utf8_sequence(const unsigned char* p, std::size_t n) {
 
 namespace {
 
-// Converts n bytes that hold no tag character; see utf8_to_cp932.
+// Converts n bytes that hold no character found by next_lacking; see
+// utf8_to_cp932.
 std::size_t convert_piece(iconv_t cd, const unsigned char* text, std::size_t n, unsigned char* out, std::size_t* rest) {
   unsigned char* o = out;
   std::size_t room = n;  // a character never takes more bytes in code page 932
@@ -112,11 +113,22 @@ std::size_t convert_piece(iconv_t cd, const unsigned char* text, std::size_t n, 
   return static_cast<std::size_t>(o - out);
 }
 
-// The first tag character (U+E0000-E007F) in [p, end), or null: the
-// converter drops those without a trace.
-const unsigned char* next_tag(const unsigned char* p, const unsigned char* end) {
-  for (; (p = static_cast<const unsigned char*>(std::memchr(p, 0xF3, static_cast<std::size_t>(end - p)))); ++p)
-    if (end - p >= 4 && p[1] == 0xA0 && (p[2] == 0x80 || p[2] == 0x81) && (p[3] & 0xC0) == 0x80) return p;
+// The first character in [p, end) that the code page lacks but the converter
+// turns into something else, or null; *len is its length. Those are the tag
+// characters (U+E0000-E007F), dropped without a trace, and the overline
+// (U+203E), turned into the tilde.
+const unsigned char* next_lacking(const unsigned char* p, const unsigned char* end, int* len) {
+  for (; p < end; ++p) {
+    std::size_t left = static_cast<std::size_t>(end - p);
+    if (*p == 0xF3 && left >= 4 && p[1] == 0xA0 && (p[2] == 0x80 || p[2] == 0x81) && (p[3] & 0xC0) == 0x80) {
+      *len = 4;
+      return p;
+    }
+    if (*p == 0xE2 && left >= 3 && p[1] == 0x80 && p[2] == 0xBE) {
+      *len = 3;
+      return p;
+    }
+  }
   return nullptr;
 }
 
@@ -129,16 +141,17 @@ std::size_t utf8_to_cp932(const unsigned char* text, std::size_t n, unsigned cha
     std::memcpy(out, text, n);
     return n;
   }
-  // A tag character is one the code page lacks: it becomes '?' like any
-  // other, rather than nothing.
+  // Such a character becomes '?' like any other the code page lacks.
   const unsigned char* end = text + n;
   std::size_t made = 0;
   for (const unsigned char* from = text;;) {
-    const unsigned char* tag = next_tag(from, end);
-    made += convert_piece(cd, from, static_cast<std::size_t>((tag ? tag : end) - from), out + made, tag ? nullptr : rest);
-    if (!tag) return made;
+    int len = 0;
+    const unsigned char* lacking = next_lacking(from, end, &len);
+    made += convert_piece(cd, from, static_cast<std::size_t>((lacking ? lacking : end) - from), out + made,
+                          lacking ? nullptr : rest);
+    if (!lacking) return made;
     out[made++] = '?';
-    from = tag + 4;
+    from = lacking + len;
   }
 }
 
@@ -210,7 +223,7 @@ bool OutputBridge::finish(int fd) {
   return host::write_all(fd, "?", 1);
 }
 
-long InputBridge::read(int fd, unsigned char* buffer, std::size_t size) {
+long InputBridge::read(int fd, unsigned char* buffer, std::size_t size, int (*end_key_of)(int fd)) {
   for (;;) {
     if (ready_at_ < ready_len_) {
       std::size_t n = ready_len_ - ready_at_ < size ? ready_len_ - ready_at_ : size;
@@ -235,18 +248,21 @@ long InputBridge::read(int fd, unsigned char* buffer, std::size_t size) {
       continue;
     }
     std::size_t total = carry_len_ + static_cast<std::size_t>(r);
+    // The mode as the read found it: it may have changed while it waited.
+    int end_key = end_key_of(fd);
     // Line by line: a line ends with its newline, also where the terminal
-    // cut it short, so a character cut there is never completed.
+    // cut it short, or with a Ctrl+Z or the end key, so a character cut
+    // there is never completed.
     ready_len_ = 0;
     std::size_t at = 0;
     std::size_t rest = 0;
     while (at < total) {
-      const void* nl = std::memchr(raw + at, '\n', total - at);
-      std::size_t end = nl ? static_cast<std::size_t>(static_cast<const unsigned char*>(nl) - raw) : total;
+      std::size_t end = at;
+      while (end < total && raw[end] != '\n' && raw[end] != 0x1A && raw[end] != end_key) ++end;
       ready_len_ += utf8_to_cp932(raw + at, end - at, ready_ + ready_len_, &rest);
-      if (!nl) break;
+      if (end == total) break;
       if (rest) ready_[ready_len_++] = '?';
-      ready_[ready_len_++] = '\n';
+      ready_[ready_len_++] = raw[end];
       rest = 0;
       at = end + 1;
     }

@@ -8,6 +8,8 @@
 
 #include <cstddef>
 
+#include "terminal.hpp"
+
 namespace crt::console {
 
 // True when the locale (LC_ALL, LC_CTYPE, LANG: the first one set) names
@@ -18,7 +20,8 @@ bool utf8_locale();
 // there is none there, or -1 when the n bytes are the start of one.
 int utf8_sequence(const unsigned char* p, std::size_t n);
 
-// UTF-8 to code page 932: a character the code page lacks becomes '?', a
+// UTF-8 to code page 932: a character the code page lacks becomes '?' (the
+// overline and the tag characters too, which iconv turns into '~' or drops), a
 // byte that is not UTF-8 passes unchanged. The result is never longer than
 // the text: `out` has room for n bytes. Returns the bytes stored. With
 // `rest`, an incomplete sequence at the end is not converted: *rest is set
@@ -49,11 +52,14 @@ class OutputBridge {
 // character the code page lacks becomes '?', a byte that is not UTF-8
 // passes unchanged, and a character split across two reads is joined. A
 // character cut short by the end of a line (the terminal keeps 4,095 bytes
-// of one) or by the end of the input becomes '?' too.
+// of one), by a Ctrl+Z, by the end key or by the end of the input becomes
+// '?' too.
 class InputBridge {
  public:
   // Returns what read() would: the bytes stored, 0 at the end, -1 on error.
-  long read(int fd, unsigned char* buffer, std::size_t size);
+  // end_key_of gives the byte that a terminal out of line mode passes on
+  // for its end-of-input key, or -1.
+  long read(int fd, unsigned char* buffer, std::size_t size, int (*end_key_of)(int fd) = terminal::end_key_as_byte);
 
   // A read of the host takes up to this many bytes: a whole line of a
   // terminal in canonical mode, so that nothing typed is left for the next

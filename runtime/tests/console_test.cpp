@@ -114,6 +114,8 @@ TEST(ConsoleInput, TypedUtf8ArrivesAsCodePage932) {
       {"表\x1a\n", "\x95\x5C\x1a\n"},
       {"é😀x\n", "??x\n"},                 // characters the code page lacks
       {"東\U000E0041\U000E007F\n", "\x93\x8C??\n"},  // tag characters among them
+      {"メモ‾\n", "\x83\x81\x83\x82?\n"},      // the code page has no overline
+      {"新\xE3\x81\x1a\n", "\x90\x56?\x1a\n"},  // a character cut by a Ctrl+Z
       {"\xFF\xFE\x82\n", "\xFF\xFE\x82\n"},  // bytes that are not UTF-8 pass unchanged
       {"a\xE3\x81", "a?"},                  // the input ends inside a character
       {"a\xE3\x81\nb\xC3\n", "a?\nb?\n"},     // lines cut inside a character
@@ -126,6 +128,18 @@ TEST(ConsoleInput, TypedUtf8ArrivesAsCodePage932) {
     p.end();
     EXPECT_EQ(typed(p), c.cp932);
   }
+}
+
+TEST(ConsoleInput, TheEndKeyAsAByteCutsACharacterAsCtrlZDoes) {
+  // Out of line mode the terminal passes its end-of-input key on as a byte.
+  Pipe p;
+  p.put("新\xE3\x81\x04x\n");
+  p.end();
+  InputBridge bridge;
+  unsigned char buf[64];
+  long n = bridge.read(p.out(), buf, sizeof buf, [](int) { return 0x04; });
+  ASSERT_GE(n, 4);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(buf), 4), "\x90\x56?\x04");
 }
 
 TEST(ConsoleInput, CharacterSplitAcrossReadsAndSmallBuffers) {
@@ -171,6 +185,7 @@ TEST(ConsoleNames, ArgumentsAndFileNames) {
   EXPECT_EQ(argument("plain-ascii"), "plain-ascii");
   EXPECT_EQ(argument("é"), "?");
   EXPECT_EQ(argument("東\U000E0041.txt"), "\x93\x8C?.txt");  // a tag character too
+  EXPECT_EQ(argument("メモ‾.txt"), "\x83\x81\x83\x82?.txt");  // and an overline
   // Both spellings of a doubled character give its one code; a yen sign is 0x5C.
   EXPECT_EQ(argument("〜～―—¥"), "\x81\x60\x81\x60\x81\x5C\x81\x5C\x5C");
   // Not UTF-8: the whole argument passes unchanged.
