@@ -42,6 +42,8 @@ class Terminal:
 
         def take_terminal():
             fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+            # Run from a background job, Ctrl+C would come ignored.
+            signal.signal(signal.SIGINT, signal.SIG_DFL)
 
         # Standard output to a pipe, as in `program | less`: what comes through
         # it is kept in self.piped.
