@@ -109,14 +109,16 @@ int stands_for(const char* entry, const unsigned char* want, std::size_t len, co
 }
 
 // The name in dir of the entry that a component names: its usual spelling
-// where there is such an entry, whatever it is (a link to nothing too); else the entry named in the component's own
-// bytes; else the first in byte order of those spelt with look-alikes; else
-// the usual spelling again. The answer never hangs on the directory's order.
+// where there is such an entry, whatever it is (a link to nothing too); else
+// the entry named in the component's own bytes; else the first in byte order
+// of those spelt with look-alikes; else the usual spelling again. The answer
+// never hangs on the directory's order.
 // Allocated; null when memory ran out.
 char* find_entry(int dir, const unsigned char* part, std::size_t len) {
   char* usual = spelt(part, len);
   struct stat st;
-  if (!usual || len == 0 || fstatat(dir, usual, &st, AT_SYMLINK_NOFOLLOW) == 0 || !may_differ(part, len)) return usual;
+  if (!usual || len == 0 || !may_differ(part, len)) return usual;
+  if (fstatat(dir, usual, &st, AT_SYMLINK_NOFOLLOW) == 0) return usual;
   int scan = host::open_at(dir, ".", O_RDONLY | O_DIRECTORY);
   if (scan < 0) return usual;
   DIR* d = fdopendir(scan);
